@@ -18,15 +18,11 @@ void page_take_input();
 void page_speak(const char16_t* text, int length);
 void page_report(const char* text);
 void page_fail();
-void page_later();
 }
 
 namespace runtime::web {
 
 namespace {
-
-// What later() has the page run.
-void (*pending)() = nullptr;
 
 int size(TextView text)
 {
@@ -131,25 +127,7 @@ void fail()
     page_fail();
 }
 
-void later(void (*start)())
-{
-    pending = start;
-    page_later();
-}
-
-void runLater()
-{
-    if (auto* start = std::exchange(pending, nullptr))
-        start();
-}
-
 } // namespace runtime::web
-
-// The task later() asked the page for.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_run_later()
-{
-    runtime::web::runLater();
-}
 
 // A click from the page. No C++ exception goes on into the page's script:
 // a run-time error is reported by deliver(), anything else ends the program

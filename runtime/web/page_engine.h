@@ -2,6 +2,8 @@
 
 #include "runtime/controls/form_engine.h"
 
+#include <emscripten/eventloop.h>
+
 #include <memory>
 #include <vector>
 
@@ -41,23 +43,18 @@ void takeInput();
 // The program cannot go on; the page says so.
 void fail();
 
-// Runs `start` in a task of its own, once the page has had its turn: the
-// program's loading and the form's are two short tasks, not one long one
-// that keeps the page from answering a tap.
-void later(void (*start)());
-// What the page runs in that task.
-void runLater();
-
 // The form's engine for the whole life of the page.
 Page& page();
 
 // Creates the form whose code is `Code` on the page and delivers its Load
-// event, in a task of its own; from then on the page delivers the form's
+// event, in a task of its own once the page has had its turn (the program's
+// loading and the form's are two short tasks, not one long one that keeps
+// the page from answering a tap); from then on the page delivers the form's
 // events. No C++ exception goes on into the page's script.
 template <class Code>
 void start()
 {
-    later([] {
+    emscripten_set_timeout([](void*) {
         try {
             static Code code(page());
             deliver(page(), [] { code.Form_Load(); });
@@ -65,7 +62,7 @@ void start()
         } catch (...) {
             fail();
         }
-    });
+    }, 0, nullptr);
 }
 
 } // namespace runtime::web
