@@ -164,10 +164,7 @@ def lighthouse():
               f" {task['duration']:.0f} ms")
 
 
-if __name__ == "__main__":
-    only = os.environ.get("SISTEMA_BENCH_ONLY")
-    if not only:
-        sizes()
-        timings(MOBILE, "Lighthouse's mobile profile")
-        timings(DESKTOP, "No throttling, a desktop's screen")
-    lighthouse()
+sizes()
+timings(MOBILE, "Lighthouse's mobile profile")
+timings(DESKTOP, "No throttling, a desktop's screen")
+lighthouse()
