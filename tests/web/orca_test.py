@@ -26,16 +26,20 @@ def check(ok, what):
         failures.append(what)
 
 
+def log():
+    """Orca's debug log so far."""
+    try:
+        with open(ORCA_LOG, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
 def speech():
     """Everything Orca has said so far, one utterance a line."""
-    try:
-        with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
-            # 'text' {...}, the text over several lines where it has line
-            # breaks (continued with blanks), and quotes of its own.
-            return [" ".join(part.split()) for part in
-                    re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", log.read(), re.DOTALL)]
-    except FileNotFoundError:
-        return []
+    # 'text' {...}, the text over several lines where it has line breaks
+    # (continued with blanks), and quotes of its own.
+    return [" ".join(part.split()) for part in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", log(), re.DOTALL)]
 
 
 def says(key, *expected, wait=6):
@@ -93,8 +97,11 @@ def main():
         says("Tab", "Въведи")
         said = says("space", "Препълване", wait=10)
         check("Грешка при изпълнение '6': Препълване" in said, f"Space on Въведи with 1e200: the report ({said!r})")
-        # The focus is on the report's button (Orca does not say so): Enter
-        # closes it, and the focus is back on "Въведи".
+        # The focus is on the report's button (Orca does not say so, but its
+        # log shows it; on a busy machine it takes that in after the alert):
+        # Enter closes it, and the focus is back on "Въведи".
+        wait_until(lambda: re.search(r"Changing locusOfFocus from .* to \[push button \| Добре\]", log()),
+                   10, "Orca's focus on the report's button")
         said = says("Return", "Въведи")
         check("Въведи" in said, f"Enter on Добре: the report closed, the focus back on the button ({said!r})")
     finally:
