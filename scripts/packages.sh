@@ -30,13 +30,13 @@ windows_test_packages=(wine wine64 xvfb openbox xdotool xclip unzip binutils-min
 web_host_packages=(debootstrap)
 web_test_packages=(chromium chromium-driver python3-selenium webkit2gtk-driver libjavascriptcoregtk-4.0-bin firefox-esr python3-websocket
     xvfb xclip orca openbox xdotool dbus-daemon at-spi2-core)
-# Inside the root: Emscripten and Qt's host tools (6.8) for Qt for
-# WebAssembly, built from Debian's sources; GoogleTest's sources for the
-# value suites under Node; the font and Qt's Bulgarian texts the page
-# carries; for the program's native build against Qt 6.8 and its suites on
-# the offscreen platform, the compiler, GoogleTest and Qt's private headers;
-# and for Windows, Qt for Windows built from the same sources with
-# MinGW-w64, the program against it and NSIS for its installer.
+# Inside the root: Emscripten, GoogleTest's sources for the suites under
+# Node and JavaScriptCore, Liberation Serif and the tools that cut the page's
+# WOFF2 subset of it; for the program's native build against Qt 6.8 and its
+# suites on the offscreen platform, the compiler, GoogleTest and Qt's private
+# headers; and for Windows, Qt for Windows built from Debian's sources of
+# Qt 6.8 with MinGW-w64 (with Qt's host tools and Bulgarian texts), the
+# program against it and NSIS for its installer.
 web_root_packages=(emscripten nodejs cmake ninja-build make dpkg-dev xz-utils
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n
     googletest libgtest-dev g++ fonts-liberation fonts-dejavu-core fonttools python3-brotli
