@@ -6,7 +6,8 @@
 # CMakeLists.txt.
 # The same suites also under JavaScriptCore's shell (jsc), Safari's engine,
 # whose WebAssembly interpreter is not V8's: one of its faults lost a C++
-# exception's type on the way to its handler.
+# exception's type on the way to its handler. Not in its optimizing tier,
+# which has faults of its own (web/jsc.sh).
 foreach(suite values_test solution_accuracy_test handlers_test)
     # Node ends with the suite's own exit status.
     target_link_options(${suite} PRIVATE -sENVIRONMENT=node,shell -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB)
