@@ -4,19 +4,12 @@
 # from the folder that holds its .wasm. This shell ends with status 0 whatever
 # the program asks, so the suite has passed only when GoogleTest says so.
 #
-# JavaScriptCore runs WebAssembly in three tiers: its interpreter, then BBQ,
-# a quick compiler, for code that has run a little, then OMG, an optimizing
-# compiler, for code that has run tens of thousands of times. The shell
-# runs the suites in the first two. OMG, as WebKitGTK 2.50.6 has it, now and
-# then computes a wrong value once it takes over the accuracy suite's long
-# loop: a root of the text "-3,0902924889177E-11" read back as -3, a value
-# widened to long double with its upper half lost; a different system in
-# each failing run, in about one run of 200 with its tiers' thresholds
-# varied (JSC_thresholdForOMGOptimizeAfterWarmUp and the like), about one of
-# 300 without. The same suites never fail natively or under Node, nor here
-# with OMG left out (900 runs, thresholds varied). The wrong values are
-# JavaScriptCore's: WebAssembly without threads is deterministic, the same
-# module given the same input computes the same in any correct engine.
+# Without JavaScriptCore's optimizing WebAssembly tier (OMG): as WebKitGTK
+# 2.50.6 has it, it now and then miscomputes once it takes over the accuracy
+# suite's long loop ("-3,0902924889177E-11" read back as -3, a different
+# system each time, in about one run of 300). WebAssembly without threads is
+# deterministic, and the suites never fail natively, under Node, or here
+# without OMG (900 runs); its interpreter and BBQ compiler still run them.
 #     jsc.sh <suite.js>
 set -euo pipefail
 cd "$(dirname "$1")"
