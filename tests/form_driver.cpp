@@ -36,9 +36,9 @@ Widget& FormDriver::child(const char* name) const
     return *widget;
 }
 
-runtime::qt::TextBox& FormDriver::coefficient(int index) const
+runtime::qt::LineTextBox& FormDriver::coefficient(int index) const
 {
-    return child<runtime::qt::TextBox>(index == 0 ? "Text2_0" : "Text2_1");
+    return child<runtime::qt::LineTextBox>(index == 0 ? "Text2_0" : "Text2_1");
 }
 
 runtime::qt::MultiLineTextBox& FormDriver::output() const
@@ -58,7 +58,7 @@ QPushButton& FormDriver::button(int index) const
 
 void FormDriver::type(int box, const QString& text)
 {
-    runtime::qt::TextBox& edit = coefficient(box);
+    runtime::qt::LineTextBox& edit = coefficient(box);
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_Delete);
@@ -67,7 +67,7 @@ void FormDriver::type(int box, const QString& text)
 
 void FormDriver::paste(int box, const QString& text)
 {
-    runtime::qt::TextBox& edit = coefficient(box);
+    runtime::qt::LineTextBox& edit = coefficient(box);
     edit.setFocus();
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);

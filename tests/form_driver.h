@@ -19,7 +19,7 @@ public:
     ~FormDriver();
 
     MainWindow& form() const { return *form_; }
-    runtime::qt::TextBox& coefficient(int index) const;
+    runtime::qt::LineTextBox& coefficient(int index) const;
     runtime::qt::MultiLineTextBox& output() const;
     runtime::qt::MultiLineTextBox& saying() const;
     QPushButton& button(int index) const;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,24 +57,26 @@ public:
         const auto found = boxes.find(std::string(name));
         return found == boxes.end() ? nullptr : &found->second;
     }
-    void onClick(std::string_view name, runtime::ClickHandler handler) override
-    {
-        clicks[std::string(name)] = std::move(handler);
-    }
     void report(const runtime::RunTimeError& error) override { reports.push_back(runtime::reportText(error)); }
 
-    void click(std::int16_t index)
-    {
-        runtime::deliver(*this, [&] { clicks.at("Command1")(index); });
-    }
+    // A click on "Въведи" (0) or "Чисти" (1).
+    void click(std::int16_t index) { clicks.at(runtime::elementName("Command1", index))(); }
     Box& box(const char* name) { return boxes.at(name); }
 
     std::map<std::string, Box> boxes;
-    std::map<std::string, runtime::ClickHandler> clicks;
+    // The form's two buttons, once the form's code has asked for their clicks.
+    std::map<std::string, std::function<void()>> clicks;
     std::vector<Text> spoken;
     std::vector<std::string> reports;
 
 protected:
+    bool onClickOf(std::string_view button, std::function<void()> click) override
+    {
+        if (button != "Command1_0" && button != "Command1_1")
+            return false;
+        clicks[std::string(button)] = std::move(click);
+        return true;
+    }
     void speak(TextView sentences) override { spoken.emplace_back(sentences); }
 };
 
@@ -91,6 +94,16 @@ struct Loaded {
     {
         engine.box("Text2_0").setText(a);
         engine.box("Text2_1").setText(b);
+    }
+
+    // A button's click; the handler as an engine would call it for an index
+    // the form has no button of.
+    void click(std::int16_t index)
+    {
+        if (index == 0 || index == 1)
+            engine.click(index);
+        else
+            runtime::deliver(engine, [&] { form.Command1_Click(index); });
     }
 };
 
@@ -132,7 +145,7 @@ TEST_P(Clicks, LeaveTheFormAsTheUserSeesIt)
     Loaded loaded;
     loaded.type(c.a, c.b);
     for (const std::int16_t index : c.clicks)
-        loaded.engine.click(index);
+        loaded.click(index);
 
     Engine& engine = loaded.engine;
     EXPECT_EQ(engine.box("Text2_0").text(), c.after.a);
@@ -234,5 +247,32 @@ INSTANTIATE_TEST_SUITE_P(Announcements, Sentences, testing::Values(
     SentencesCase{u"Внимание!\r\nНали?\r\nКрай.", u"Внимание! Нали? Край."},
     SentencesCase{u"a\u00A0\r\n\u3000\r\nb", u"a.  b."},
     SentencesCase{u"a\rb\nc", u"a\rb\nc."}));
+
+// A box of several lines gives back exactly what was written while it shows
+// what the write made of it, whatever it made of the line breaks.
+struct WrittenCase {
+    const char* name;
+    std::optional<std::pair<Text, Text>> write; // written, then shown
+    Text shown, read;
+};
+
+class Written : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(Written, ReadsBackWhatWasWrittenWhileItShowsIt)
+{
+    runtime::WrittenText box;
+    if (GetParam().write)
+        box.written(GetParam().write->first, GetParam().write->second);
+    EXPECT_EQ(box.read(GetParam().shown), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Written, testing::Values(
+    WrittenCase{"fromTheDescription", std::nullopt, u"a\nb\n", u"a\r\nb\r\n"},
+    WrittenCase{"emptyFromTheDescription", std::nullopt, u"", u""},
+    WrittenCase{"written", std::pair{Text(u"a\r\nb\r\n"), Text(u"a\nb\n")}, u"a\nb\n", u"a\r\nb\r\n"},
+    WrittenCase{"loneBreaksAsWritten", std::pair{Text(u"a\rb\nc"), Text(u"a\nb\nc")}, u"a\nb\nc", u"a\rb\nc"},
+    WrittenCase{"emptied", std::pair{Text(u"a\r\n"), Text(u"a\n")}, u"", u""},
+    WrittenCase{"editedSince", std::pair{Text(u"a\r\n"), Text(u"a\n")}, u"a\nb", u"a\r\nb"}),
+    [](const testing::TestParamInfo<WrittenCase>& info) { return info.param.name; });
 
 } // namespace

@@ -16,12 +16,12 @@ public:
     // up to the first index it has none of.
     ControlArray(FormEngine& engine, std::string_view name)
     {
-        for (int index = 0;; ++index) {
-            TextBox* box = engine.textBox(elementName(name, index));
-            if (!box)
-                break;
-            elements_.push_back(box);
-        }
+        forEachElement(name, [&](const std::string& element, int) {
+            TextBox* box = engine.textBox(element);
+            if (box)
+                elements_.push_back(box);
+            return box != nullptr;
+        });
     }
 
     // Raises ErrorNumber::NoSuchControlArrayElement for an index with no element.

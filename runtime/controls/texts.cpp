@@ -2,6 +2,7 @@
 #include "runtime/values/number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 
@@ -45,6 +46,21 @@ Text sentences(TextView text)
             spoken += u'.';
     }
     return spoken;
+}
+
+void WrittenText::written(TextView text, Text shown)
+{
+    written_ = Text(text);
+    shown_ = std::move(shown);
+}
+
+Text WrittenText::read(Text shown) const
+{
+    if (shown == shown_)
+        return written_;
+    for (std::size_t at = 0; (at = shown.find(u'\n', at)) != Text::npos; at += 2)
+        shown.insert(at, 1, u'\r');
+    return shown;
 }
 
 Text numberText(double value)

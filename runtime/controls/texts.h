@@ -17,4 +17,21 @@ Text numberText(double value);
 // line, so that it pauses between them.
 Text sentences(TextView text);
 
+// The text of a box of several lines. Such a box shows its lines ended by
+// LF alone (Qt's editor and the page's <textarea> alike) where the form
+// wrote them ended by CR LF: while it shows what the last write made of it,
+// the form reads back exactly what it wrote; once the user has changed it,
+// what it shows, each line ended by CR LF.
+class WrittenText {
+public:
+    // After a write: the text written, and what the box shows for it.
+    void written(TextView text, Text shown);
+    // What the form reads while the box shows `shown`.
+    Text read(Text shown) const;
+
+private:
+    Text written_;
+    Text shown_;
+};
+
 } // namespace runtime

@@ -74,7 +74,7 @@ public:
 };
 
 // A one-line box: it offers writing only while it is unlocked.
-class AccessibleTextBox : public AccessibleBox<TextBox>, public QAccessibleEditableTextInterface {
+class AccessibleLineTextBox : public AccessibleBox<LineTextBox>, public QAccessibleEditableTextInterface {
 public:
     using AccessibleBox::AccessibleBox;
     using AccessibleBox::text;
@@ -294,8 +294,8 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("runtime::qt::TextBox"))
-        return new AccessibleTextBox(static_cast<TextBox*>(widget));
+    if (className == QLatin1String("runtime::qt::LineTextBox"))
+        return new AccessibleLineTextBox(static_cast<LineTextBox*>(widget));
     if (className == QLatin1String("runtime::qt::MultiLineTextBox"))
         return new AccessibleMultiLineTextBox(static_cast<MultiLineTextBox*>(widget));
     if (className == QLatin1String("runtime::qt::Announcer"))

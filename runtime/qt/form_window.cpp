@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include <string>
+#include <utility>
 
 namespace runtime::qt {
 
@@ -64,23 +65,19 @@ void FormWindow::finishSetUp()
 runtime::TextBox* FormWindow::textBox(std::string_view name)
 {
     QWidget* control = findChild<QWidget*>(qName(name));
-    if (auto* box = qobject_cast<TextBox*>(control))
-        return boxes_.emplace_back(std::make_unique<BoxControl<TextBox>>(*box)).get();
+    if (auto* box = qobject_cast<LineTextBox*>(control))
+        return boxes_.emplace_back(std::make_unique<BoxControl<LineTextBox>>(*box)).get();
     if (auto* box = qobject_cast<MultiLineTextBox*>(control))
         return boxes_.emplace_back(std::make_unique<BoxControl<MultiLineTextBox>>(*box)).get();
     return nullptr;
 }
 
-void FormWindow::onClick(std::string_view name, ClickHandler handler)
+bool FormWindow::onClickOf(std::string_view button, std::function<void()> click)
 {
-    for (int index = 0;; ++index) {
-        const auto* button = findChild<QAbstractButton*>(qName(elementName(name, index)));
-        if (!button)
-            break;
-        connect(button, &QAbstractButton::clicked, this, [this, handler, index] {
-            deliver(*this, [&] { handler(static_cast<std::int16_t>(index)); });
-        });
-    }
+    const auto* found = findChild<QAbstractButton*>(qName(button));
+    if (found)
+        connect(found, &QAbstractButton::clicked, this, std::move(click));
+    return found != nullptr;
 }
 
 void FormWindow::report(const RunTimeError& error)

@@ -21,7 +21,6 @@ public:
     ~FormWindow() override;
 
     runtime::TextBox* textBox(std::string_view name) override;
-    void onClick(std::string_view name, ClickHandler handler) override;
     // A modal message box over the window, which it leaves open.
     void report(const RunTimeError& error) override;
 
@@ -32,6 +31,7 @@ protected:
     // fitted to the desktop's font, the focus on the first control of the
     // tab order.
     void finishSetUp();
+    bool onClickOf(std::string_view button, std::function<void()> click) override;
     void speak(TextView sentences) override;
 
 private:

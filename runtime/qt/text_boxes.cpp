@@ -1,6 +1,7 @@
 #include "runtime/qt/text_boxes.h"
 
 #include "runtime/qt/accessibility.h"
+#include "runtime/qt/qt_values.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -10,7 +11,7 @@
 
 namespace runtime::qt {
 
-QRect TextBox::characterRect(int position) const
+QRect LineTextBox::characterRect(int position) const
 {
     const QString shown = displayText();
     if (position < 0 || position >= shown.size())
@@ -28,7 +29,7 @@ QRect TextBox::characterRect(int position) const
                  cursor.height());
 }
 
-void TextBox::changeEvent(QEvent* event)
+void LineTextBox::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ReadOnlyChange)
@@ -38,7 +39,7 @@ void TextBox::changeEvent(QEvent* event)
 // An input method (an on-screen keyboard, one that composes) writes only
 // into a box the user may edit; some platforms' input contexts send their
 // text to a read-only box as well.
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
+void LineTextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     if (isReadOnly())
         event->ignore();
@@ -56,19 +57,13 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
 
 QString MultiLineTextBox::text() const
 {
-    // The document is only modified by the user's own edits.
-    if (written_ && !document()->isModified())
-        return *written_;
-    QString shown = toPlainText();
-    shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return shown;
+    return toQString(written_.read(toText(toPlainText())));
 }
 
 void MultiLineTextBox::setText(const QString& text)
 {
-    written_ = text;
     setPlainText(text); // shows CR LF as one line break
-    document()->setModified(false);
+    written_.written(toText(text), toText(toPlainText()));
 }
 
 } // namespace runtime::qt

@@ -4,13 +4,13 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-#include <optional>
+#include "runtime/controls/texts.h"
 
 namespace runtime::qt {
 
 // A one-line text box. Locked refuses the user's typing, pasting and
 // deleting, and writes from assistive tools, never the program's own writes.
-class TextBox : public QLineEdit {
+class LineTextBox : public QLineEdit {
     Q_OBJECT
 
 public:
@@ -29,7 +29,8 @@ protected:
 };
 
 // A text box of several lines whose lines end with CR LF. The editor shows
-// plain line feeds; text() gives back exactly what setText() last wrote.
+// plain line feeds; text() gives back exactly what setText() last wrote
+// (runtime::WrittenText).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    std::optional<QString> written_;
+    WrittenText written_;
 };
 
 } // namespace runtime::qt

@@ -29,32 +29,17 @@ int size(TextView text)
     return static_cast<int>(text.size());
 }
 
-// A textarea's text, whose lines end with LF alone, as the form knows it: CR LF.
-Text withCrLf(Text text)
-{
-    for (std::size_t at = 0; (at = text.find(u'\n', at)) != Text::npos; at += 2)
-        text.insert(at, 1, u'\r');
-    return text;
-}
-
-// An <input> or a <textarea>. A textarea gives its lines back with LF alone:
-// the box keeps what it wrote and gives that back while the page still
-// shows it.
+// An <input> or a <textarea>, whose lines come back ended by LF alone.
 class ElementBox final : public runtime::TextBox {
 public:
-    explicit ElementBox(int handle) : handle_(handle), shown_(read()), written_(withCrLf(shown_)) {}
+    explicit ElementBox(int handle) : handle_(handle) {}
 
-    Text text() const override
-    {
-        Text shown = read();
-        return shown == shown_ ? written_ : withCrLf(std::move(shown));
-    }
+    Text text() const override { return written_.read(read()); }
 
     void setText(TextView text) override
     {
         page_write(handle_, text.data(), size(text));
-        written_ = Text(text);
-        shown_ = read();
+        written_.written(text, read());
     }
 
     void setLocked(bool locked) override { page_lock(handle_, locked); }
@@ -68,10 +53,7 @@ private:
     }
 
     int handle_;
-    // What the page showed after the last write, and what that write wrote;
-    // at first the description's text.
-    Text shown_;
-    Text written_;
+    WrittenText written_;
 };
 
 } // namespace
@@ -84,21 +66,18 @@ runtime::TextBox* Page::textBox(std::string_view name)
     return boxes_.emplace_back(std::make_unique<ElementBox>(handle)).get();
 }
 
-void Page::onClick(std::string_view name, ClickHandler handler)
+bool Page::onClickOf(std::string_view button, std::function<void()> click)
 {
-    for (int index = 0;; ++index) {
-        if (!page_button(elementName(name, index).c_str(), static_cast<int>(clicks_.size())))
-            break;
-        clicks_.push_back({handler, static_cast<std::int16_t>(index)});
-    }
+    if (!page_button(std::string(button).c_str(), static_cast<int>(clicks_.size())))
+        return false;
+    clicks_.push_back(std::move(click));
+    return true;
 }
 
 void Page::click(int button)
 {
-    if (button < 0 || button >= static_cast<int>(clicks_.size()))
-        return;
-    const Click& click = clicks_[static_cast<std::size_t>(button)];
-    deliver(*this, [&] { click.handler(click.index); });
+    if (button >= 0 && button < static_cast<int>(clicks_.size()))
+        clicks_[static_cast<std::size_t>(button)]();
 }
 
 void Page::report(const RunTimeError& error)

@@ -16,7 +16,6 @@ namespace runtime::web {
 class Page final : public FormEngine {
 public:
     runtime::TextBox* textBox(std::string_view name) override;
-    void onClick(std::string_view name, ClickHandler handler) override;
     // The page's modal report, a <dialog>; the form goes on when it closes.
     void report(const RunTimeError& error) override;
 
@@ -24,17 +23,13 @@ public:
     void click(int button);
 
 protected:
+    bool onClickOf(std::string_view button, std::function<void()> click) override;
     // Into the page's live region.
     void speak(TextView sentences) override;
 
 private:
-    struct Click {
-        ClickHandler handler;
-        std::int16_t index;
-    };
-
     std::vector<std::unique_ptr<runtime::TextBox>> boxes_;
-    std::vector<Click> clicks_;
+    std::vector<std::function<void()>> clicks_;
 };
 
 // The page has run the form's Load event: its boxes take the user's input.

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString a = QString::fromUtf8(split < 0 ? input : input.left(split));
     const QString b = split < 0 ? QString() : QString::fromUtf8(input.mid(split + 1));
 
-    auto& boxA = child<runtime::qt::TextBox>("Text2_0");
-    auto& boxB = child<runtime::qt::TextBox>("Text2_1");
+    auto& boxA = child<runtime::qt::LineTextBox>("Text2_0");
+    auto& boxB = child<runtime::qt::LineTextBox>("Text2_1");
     auto& output = child<runtime::qt::MultiLineTextBox>("Text1_0");
 
     child<QPushButton>("Command1_1").click(); // Чисти: empty and unlocked
