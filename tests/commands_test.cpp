@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
@@ -226,6 +227,20 @@ private Q_SLOTS:
         QCOMPARE(driver.coefficient(1).text(), QStringLiteral("1e400"));
         QCOMPARE(driver.closeErrorReports().size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A closed report is gone: no hidden window stays behind for each error.
+    void closedReportsAreGone()
+    {
+        FormDriver driver;
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        for (int error = 0; error < 3; ++error) {
+            driver.type(1, QStringLiteral("1e400"));
+            driver.click(0);
+            QCOMPARE(driver.closeErrorReports().size(), 1);
+        }
+        QCOMPARE(driver.form().findChildren<QMessageBox*>().size(), 0);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 };
 

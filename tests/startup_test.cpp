@@ -26,22 +26,6 @@ const QString saying = QStringLiteral(
 
 // Moves the focus to `target` when the window it watches is shown, as Qt in
 // a browser does, activating the window before its controls can take it.
-class FocusMoverOnShow : public QObject {
-public:
-    explicit FocusMoverOnShow(QWidget* target) : target_(target) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            target_->setFocus();
-        return false;
-    }
-
-private:
-    QWidget* target_;
-};
-
 } // namespace
 
 class StartupTest : public QObject {
@@ -58,18 +42,6 @@ private Q_SLOTS:
             driver.type(box, QStringLiteral("12"));
             QCOMPARE(driver.coefficient(box).text(), QStringLiteral("12"));
         }
-    }
-
-    // The focus starts on the output box, wherever showing the window moved it.
-    void focusWhereTheFormPutItOnceShown()
-    {
-        const std::unique_ptr<MainWindow> form = runtime::qt::load<MainForm, Ui::MainForm>();
-        auto* boxB = form->findChild<QWidget*>(QStringLiteral("Text2_1"));
-        FocusMoverOnShow mover(boxB);
-        form->installEventFilter(&mover);
-        runtime::qt::showCentred(*form);
-        QVERIFY(form->focusWidget());
-        QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("Text1_0"));
     }
 
     void outputBoxHoldsTheTaskStatement()

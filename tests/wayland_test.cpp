@@ -3,7 +3,7 @@
 // SISTEMA_EXPECTED_SCALE names.
 #include "form_driver.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -20,6 +20,16 @@ private Q_SLOTS:
         QCOMPARE(driver.form().size(), QSize(461, 275));
         const QImage drawn = driver.form().grab().toImage();
         QCOMPARE(drawn.size(), QSize(461, 275) * driver.form().devicePixelRatio());
+    }
+
+    // Shown and then activated by the compositor, the window keeps the
+    // focus where the form put it.
+    void focusStartsOnTheOutputBox()
+    {
+        FormDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1_0"));
     }
 
     void startsSolvesAndClears()

@@ -47,13 +47,7 @@ void showCentred(QWidget& window)
     if (const QScreen* screen = window.screen())
         window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                                screen->availableGeometry()));
-    QWidget* const focus = window.focusWidget();
     window.show();
-    // Where a platform activates a window before its controls are shown (Qt's
-    // web platform does), the focus moves on from the one the form chose,
-    // which cannot take it yet.
-    if (focus && window.focusWidget() != focus)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 namespace {

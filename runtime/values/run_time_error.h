@@ -19,7 +19,7 @@ enum class ErrorNumber : int {
 std::string_view describe(ErrorNumber number) noexcept;
 
 // A run-time error leaves the handler that raised it and is reported to the
-// user by the event delivery (see events.h).
+// user by the event delivery (runtime::deliver, runtime/controls/form_engine.h).
 class RunTimeError : public std::exception {
 public:
     explicit RunTimeError(ErrorNumber number) noexcept : number_(number) {}
