@@ -29,6 +29,11 @@ PROGRAM = "sistema"
 APP_ID = "org.example.sistema"
 DISPLAY_NAME = "Математика - линейна система"
 FONT_FILE = "fonts/sistema-serif.woff2"
+# The page's own messages, over the form: without scripts; and where the
+# program cannot run, why (loader.js).
+MESSAGES = """<noscript><p class="status">Програмата работи с JavaScript, а той е изключен в този браузър. Включете го и
+  презаредете страницата.</p></noscript>
+<p id="status" class="status" role="status" hidden></p>"""
 # What the carried font holds: Latin and Latin-1, Cyrillic, and the
 # punctuation, signs and spaces of texts in both. Other characters are drawn
 # in the browser's own serif.
@@ -100,7 +105,7 @@ def main():
     parser.add_argument("--without-program", action="store_true")
     args = parser.parse_args()
     sys.path.insert(0, os.path.join(args.source, "runtime", "web"))
-    from form_html import CARRIED_FONT, Form
+    from form_html import CARRIED_FONT, Form, page_style
 
     web = os.path.join(args.source, "app", "web")
     out = args.out
@@ -118,9 +123,8 @@ def main():
             "font_family": html.escape(CARRIED_FONT),
             "font_file": FONT_FILE,
             "font_ranges": unicode_range(),
-            "form_style": form.style(),
-            "form": form.markup(),
-            "engine": form.engine_markup(),
+            "form_style": page_style(form),
+            "form": form.markup(inside=MESSAGES),
             "program": program,
         })
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as file:

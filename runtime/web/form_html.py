@@ -6,13 +6,28 @@ own elements and their style, as uic turns it into widgets.
     boxes of several lines            <textarea>
     labels                            <label for> their buddy box, else <div>
     push buttons                      <button type=button>
-    accessible names, descriptions    aria-label, aria-describedby
+    accessible names, descriptions    aria-label, aria-labelledby, aria-describedby
     the tab order                     the elements' order in the page
     geometry, palette, font           absolute positions, colours, font
 
+The same description gives the form's layouts, chosen by media queries
+before the first paint:
+    a screen with room for it         the form at its own size, every position
+    a touch screen with room for it   the same, made larger until a finger
+                                      hits every control (TARGET)
+    narrower than the form            a grid: the form's rows by its controls'
+                                      positions, in their order, across the
+                                      screen's width; the row of the output
+                                      box takes the height that is left
+
 A property the page cannot show is an error, not something left out.
-Used by app/web/make_site.py; `python3 form_html.py <form.ui>` prints it."""
+Used by app/web/make_site.py with page.css; `python3 form_html.py <form.ui>`
+prints what it makes, `--ids <page_ids.js>` writes the ids of the engine's
+elements for page.js."""
 import html
+import json
+import math
+import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -22,14 +37,42 @@ import xml.etree.ElementTree as ElementTree
 METRIC_TWINS = {"Times New Roman": ["Liberation Serif", "Tinos", "Nimbus Roman"]}
 CARRIED_FONT = "Sistema Serif"
 
+# The ids of the elements the engine adds beside the form's own (named by
+# the description): written once here, read by page.js (page_ids.js) and by
+# aria-labelledby and aria-describedby.
+IDS = {"form": "form", "announcements": "announcements", "report": "report",
+       "reportCaption": "report-caption", "reportText": "report-text"}
+
 # The report of a run-time error: a critical message's icon, and its one
 # button, in the form's language.
 REPORT_ICON = ('<svg aria-hidden="true" width="32" height="32" viewBox="0 0 32 32"><circle cx="16" cy="16" r="15"'
                ' fill="#d8282f"/><path d="M10.5 10.5l11 11m0-11l-11 11" stroke="#fff" stroke-width="3"/></svg>')
 REPORT_BUTTON = "Добре"
 
+# The form on whole pixels of the screen: centred on a half one, its lines
+# would be drawn blurred by a browser that does not snap them. Just before
+# the first frame, which lays the page out anyway.
+SNAP = """<script>
+  (() => {
+    const form = document.getElementById("%s");
+    const snap = () => {
+      form.style.left = form.style.top = "";
+      const box = form.getBoundingClientRect(), ratio = devicePixelRatio || 1;
+      form.style.left = `${Math.round(box.left * ratio) / ratio - box.left}px`;
+      form.style.top = `${Math.round(box.top * ratio) / ratio - box.top}px`;
+    };
+    requestAnimationFrame(snap);
+    addEventListener("resize", snap);
+  })();
+</script>""" % IDS["form"]
+
 # QLineEdit's own limit, which the desktop's boxes have: what is pasted past it is cut.
 LINE_MAX_LENGTH = 32767
+
+# CSS pixels: around the form on a page with room for it; the smallest
+# control a finger hits (44 x 44: WCAG 2.5.5, Apple's 44 points).
+MARGIN = 10
+TARGET = 44
 
 # What each kind of control may say in the description, beyond its geometry.
 COMMON = {"geometry", "accessibleName", "accessibleDescription", "visible", "palette", "font"}
@@ -41,6 +84,8 @@ KNOWN = {
     "QPushButton": COMMON | {"text"},
 }
 WINDOW = {"geometry", "minimumSize", "maximumSize", "font", "windowTitle", "palette"}
+# What a finger or a pointer hits: every control but a label.
+TARGETS = {"QLineEdit", "QPlainTextEdit", "QPushButton"}
 
 
 class FormError(Exception):
@@ -123,28 +168,50 @@ class Form:
             if name not in names:
                 raise FormError(f"the tab order names {name}, which the form has not")
         self.family, self.pixels = _font(self.window)
+        self.labels = {c.string("buddy"): c for c in self.controls if c.kind == "QLabel" and c.string("buddy")}
 
     def ordered(self):
         """The controls in the page's order, which is the tab order: those
         in the form's tab order first, each label before its box; the rest
         after them, in the description's order."""
         by_name = {c.name: c for c in self.controls}
-        buddies = {c.string("buddy"): c for c in self.controls if c.kind == "QLabel" and c.string("buddy")}
-        order = [c for c in self.controls if c.kind == "QLabel" and c not in buddies.values()]
+        order = [c for c in self.controls if c.kind == "QLabel" and c not in self.labels.values()]
         for name in self.tab_order:
-            if name in buddies:
-                order.append(buddies[name])
+            if name in self.labels:
+                order.append(self.labels[name])
             order.append(by_name[name])
         order += [c for c in self.controls if c not in order]
         return order
 
+    def rows(self):
+        """The shown controls in rows, top to bottom, each row left to right:
+        a control begins a new row where it starts below all of the last."""
+        shown = sorted((c for c in self.controls if c.flag("visible", True)), key=lambda c: c.rect()[1::-1])
+        rows = []
+        for control in shown:
+            x, y, w, h = control.rect()
+            if rows and y < max(c.rect()[1] + c.rect()[3] for c in rows[-1]):
+                rows[-1].append(control)
+            else:
+                rows.append([control])
+        return [sorted(row, key=lambda c: c.rect()[0]) for row in rows]
+
     def style(self):
+        return "\n".join([self._exact_style(), self._larger_style(), self._narrow_style()])
+
+    def _exact_style(self):
+        """The form at its own size: every place, colour and the font; in
+        units of --unit, a CSS pixel but where the form is made larger."""
         width, height = self.window.size()
-        rules = [f"#form {{ position: relative; width: {width}px; height: {height}px; background: {self.colour}; }}",
-                 f"#form, #report {{ font: {self.pixels:g}px/normal {self.family}; }}"]
+        form = IDS["form"]
+        rules = [f":root {{ --unit: 1px; }}",
+                 f"#{form} {{ width: {_units(width)}; height: {_units(height)}; margin: {_units(MARGIN)} auto;"
+                 f" background: {self.colour}; }}",
+                 f"#{form}, #{IDS['report']} {{ font: {self.pixels:g}px/normal {self.family}; }}",
+                 f"#{form} {{ font-size: {_units(self.pixels)}; }}"]
         for control in self.controls:
             x, y, w, h = control.rect()
-            declarations = [f"left: {x}px", f"top: {y}px", f"width: {w}px", f"height: {h}px"]
+            declarations = [f"left: {_units(x)}", f"top: {_units(y)}", f"width: {_units(w)}", f"height: {_units(h)}"]
             colours = control.colours()
             if control.kind == "QLabel":
                 if control.flag("autoFillBackground") and "Window" in colours:
@@ -164,28 +231,86 @@ class Form:
             rules.append(f"#{control.name} {{ {'; '.join(declarations)}; }}")
         return "\n".join(rules)
 
-    def markup(self):
-        """The form's elements, which the page puts in its element #form."""
-        lines = []
+    def _scale(self):
+        """How much larger the form must be for a finger to hit every control."""
+        smallest = min(min(c.rect()[2:]) for c in self.controls if c.kind in TARGETS and c.flag("visible", True))
+        return max(1, TARGET / smallest)
+
+    def _room(self, scale=1):
+        """The smallest screen, in CSS pixels, that the form takes at `scale`, with its margin."""
+        width, height = self.window.size()
+        return math.ceil((width + 2 * MARGIN) * scale), math.ceil((height + 2 * MARGIN) * scale)
+
+    def _larger_style(self):
+        """On a touch screen with room for it: the form made larger, every
+        control TARGET pixels or more."""
+        scale = self._scale()
+        width, height = self._room(scale)
+        return "\n".join([
+            f"@media (pointer: coarse) {{ :root {{ --target: {TARGET}px; }} }}",
+            f"@media (pointer: coarse) and (min-width: {width}px) and (min-height: {height}px) {{"
+            f" :root {{ --unit: {scale:.4g}px; }} }}"])
+
+    def _narrow_style(self):
+        """Narrower than the form, or a touch screen without room for it made
+        larger: the form's rows across the screen's width. The columns are
+        those of the row with the most controls, as wide as it has them
+        (never narrower than their texts, nor a box than a finger); a control
+        alone in its row spans them all, another spans those it covers the
+        most of. The rows take their controls' height (a target at least
+        TARGET), the row of a box of several lines all that is left."""
+        rows = self.rows()
+        template = max(rows, key=len)
+        columns = [c.rect() for c in template]
+        gap = min(c.rect()[0] for row in rows for c in row)
+        tracks = " ".join(f"{w}fr" for _, _, w, _ in columns)
+        heights = " ".join("1fr" if any(c.kind == "QPlainTextEdit" for c in row) else "auto" for row in rows)
+        width, height = self._room()
+        larger_width, larger_height = self._room(self._scale())
+        form = IDS["form"]
+        rules = [f"#{form} {{ display: grid; grid-template-columns: {tracks}; grid-template-rows: {heights};"
+                 f" gap: {gap}px; padding: {gap}px; margin: 0; width: auto; height: auto;"
+                 f" min-height: 100vh; min-height: 100dvh; box-shadow: none; }}",
+                 f":root {{ --target: {TARGET}px; }}",
+                 f"#{form} > .control {{ position: static; width: auto; height: auto; }}",
+                 # Captions beside the text of the taller boxes; a caption alone wraps.
+                 f"#{form} > .label {{ white-space: normal; align-items: center; }}"]
+        for top, row in enumerate(rows, start=1):
+            for control in row:
+                first, last = (1, len(columns)) if len(row) == 1 else _covered(control.rect(), columns)
+                least = f"max(var(--target), {control.rect()[3]}px)" if control.kind in TARGETS \
+                    else f"{control.rect()[3]}px"
+                # A caption's text is never cut.
+                widest = f" min-width: {TARGET}px;" if control.kind in TARGETS else \
+                    " min-width: max-content;" if len(row) > 1 else ""
+                rules.append(f"#{control.name} {{ grid-area: {top} / {first} / {top + 1} / {last + 1};"
+                             f" min-height: {least};{widest} }}")
+        query = ", ".join([f"(max-width: {width - 0.02:g}px)",
+                           f"(pointer: coarse) and (max-width: {larger_width - 0.02:g}px)",
+                           f"(pointer: coarse) and (max-height: {larger_height - 0.02:g}px)"])
+        return f"@media {query} {{\n" + "\n".join("  " + rule for rule in rules) + "\n}"
+
+    def markup(self, inside=""):
+        """The form's element and its controls' elements, with `inside` after
+        them (the page's own messages), then the engine's own elements: the
+        live region that screen readers speak wherever the focus is, and the
+        report of a run-time error, titled with the form's caption, which its
+        button or Escape closes; its text an alert, which screen readers
+        speak as it comes."""
+        lines = [f'<div id="{IDS["form"]}" class="form" aria-busy="true">']
         first = self.tab_order[0] if self.tab_order else None
         for control in self.ordered():
-            lines += _element(control, control.name == first)
-        return "\n".join(lines)
-
-    def engine_markup(self):
-        """What the engine (page.js) has beside the form: the live region that
-        screen readers speak wherever the focus is, and the report of a
-        run-time error, titled with the form's caption, which its button or
-        Escape closes; its text an alert, which screen readers speak as it
-        comes."""
-        return "\n".join([
-            '<div id="announcements" class="visually-hidden" aria-live="polite"></div>',
-            '<dialog id="report" role="alertdialog" aria-labelledby="report-caption"'
-            ' aria-describedby="report-text">',
-            f'<div id="report-caption">{html.escape(self.caption)}</div>',
-            '<div id="report-body">' + REPORT_ICON + '<p id="report-text" role="alert" aria-live="assertive"></p></div>',
-            f'<form method="dialog"><button autofocus>{REPORT_BUTTON}</button></form>',
-            '</dialog>'])
+            lines += _element(control, control.name == first, self.labels.get(control.name))
+        lines += [inside, "</div>",
+                  f'<div id="{IDS["announcements"]}" class="visually-hidden" aria-live="polite"></div>',
+                  f'<dialog id="{IDS["report"]}" class="report" role="alertdialog"'
+                  f' aria-labelledby="{IDS["reportCaption"]}" aria-describedby="{IDS["reportText"]}">',
+                  f'<div id="{IDS["reportCaption"]}" class="report-caption">{html.escape(self.caption)}</div>',
+                  f'<div class="report-body">{REPORT_ICON}<p id="{IDS["reportText"]}" class="report-text"'
+                  ' role="alert" aria-live="assertive"></p></div>',
+                  f'<form method="dialog"><button autofocus>{REPORT_BUTTON}</button></form>',
+                  '</dialog>', SNAP]
+        return "\n".join(line for line in lines if line)
 
 
 class _Window(Control):
@@ -199,6 +324,23 @@ class _Window(Control):
 
     def size(self):
         return self.rect()[2:]
+
+
+def _covered(rect, columns):
+    """The first and last of `columns` (1 from the left) that a control
+    covers the most of: half of the column, or half of itself."""
+    x, _, w, _ = rect
+    covered = [i for i, (left, _, width, _) in enumerate(columns, start=1)
+               if 2 * (min(x + w, left + width) - max(x, left)) >= min(w, width)]
+    if not covered:  # between two columns: the nearest
+        centre = x + w / 2
+        nearest = min(range(len(columns)), key=lambda i: abs(columns[i][0] + columns[i][2] / 2 - centre)) + 1
+        return nearest, nearest
+    return covered[0], covered[-1]
+
+
+def _units(pixels):
+    return f"calc({pixels:g} * var(--unit))"
 
 
 def _alignment(flags):
@@ -232,38 +374,65 @@ def _described(control):
     return _attribute("aria-describedby", target), [f'<span id="{target}" hidden>{html.escape(description)}</span>']
 
 
-def _element(control, first):
+def _named(control, label):
+    """The control's accessible name: by its caption where it has one
+    (labelled-by, which screen readers follow to the caption), else its own."""
+    name = control.string("accessibleName")
+    if label is not None:
+        if name and name != (label.string("accessibleName") or label.string("text")):
+            raise FormError(f"{control.name}: named {name!r}, its caption {label.name} otherwise")
+        return _attribute("aria-labelledby", label.name)
+    return _attribute("aria-label", name) if name else ""
+
+
+def _element(control, first, label):
     name = control.name
     hidden = "" if control.flag("visible", True) else " hidden"
-    label = control.string("accessibleName")
-    attributes = _attribute("id", name) + (_attribute("aria-label", label) if label else "")
     described, extra = _described(control)
-    attributes += described
+    attributes = _attribute("id", name) + _named(control, label) + described
     if control.kind == "QLabel":
         buddy = control.string("buddy")
         tag = "label" if buddy else "div"
-        # The label's own accessible name is its box's; the box says it.
-        attributes = _attribute("id", name) + (_attribute("for", buddy) if buddy else "")
-        return [f'<{tag} class="label"{attributes}{hidden}>{html.escape(control.string("text"))}</{tag}>'] + extra
+        # A caption's accessible name is what it names its box by.
+        spoken = control.string("accessibleName")
+        attributes = _attribute("id", name) + (_attribute("for", buddy) if buddy else "") + \
+            (_attribute("aria-label", spoken) if buddy and spoken else "")
+        return [f'<{tag} class="control label"{attributes}{hidden}>{html.escape(control.string("text"))}</{tag}>'] \
+            + extra
     if control.kind == "QPushButton":
-        return [f'<button type="button" class="button"{attributes}{hidden}>'
+        return [f'<button type="button" class="control button"{attributes}{hidden}>'
                 f'{html.escape(control.string("text"))}</button>'] + extra
     # Boxes stay read-only until the program runs them; data-locked marks
     # those the description locks from the start.
     locked = " data-locked" if control.flag("readOnly") else ""
     focus = " autofocus" if first else ""
     if control.kind == "QLineEdit":
-        return [f'<input type="text" class="box"{attributes} maxlength="{LINE_MAX_LENGTH}" readonly{locked}'
+        return [f'<input type="text" class="control box"{attributes} maxlength="{LINE_MAX_LENGTH}" readonly{locked}'
                 f' autocomplete="off" autocapitalize="off" autocorrect="off" spellcheck="false"'
                 f'{_attribute("value", control.string("text"))}{focus}{hidden}>'] + extra
     # A textarea's first line break after its tag is not part of its text.
     text = control.string("plainText")
-    return [f'<textarea class="box"{attributes} readonly{locked} spellcheck="false"{focus}{hidden}>\n'
+    return [f'<textarea class="control box"{attributes} readonly{locked} spellcheck="false"{focus}{hidden}>\n'
             f'{html.escape(text, quote=False)}</textarea>'] + extra
 
 
+def page_style(form):
+    """The page's style of the form: the engine's own (page.css), then what the description makes."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page.css"), encoding="utf-8") as file:
+        return file.read().rstrip("\n") + "\n" + form.style()
+
+
+def ids_library():
+    """IDS, as an Emscripten library for page.js."""
+    return f"// Made by form_html.py.\naddToLibrary({{ $pageIds: {json.dumps(IDS)} }});\n"
+
+
 if __name__ == "__main__":
-    form = Form(sys.argv[1])
-    print(form.caption, form.colour, sep="\n")
-    print(form.style())
-    print(form.markup())
+    if sys.argv[1] == "--ids":
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write(ids_library())
+    else:
+        form = Form(sys.argv[1])
+        print(form.caption, form.colour, sep="\n")
+        print(page_style(form))
+        print(form.markup())

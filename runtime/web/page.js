@@ -1,7 +1,7 @@
 // The page's side of the browser's form engine (page_engine.cpp): the
 // form's boxes and buttons are the page's own elements, made from the form's
-// description by form_html.py. An Emscripten library: linked into the
-// program's JavaScript.
+// description by form_html.py, which also names the engine's own elements
+// ($pageIds). An Emscripten library: linked into the program's JavaScript.
 addToLibrary({
   $page: {
     // By handle (0 is none): the box and whether the program has locked it.
@@ -73,12 +73,12 @@ addToLibrary({
     return 1;
   },
 
-  page_take_input__deps: ["$page"],
+  page_take_input__deps: ["$page", "$pageIds"],
   page_take_input: () => {
     page.taking = true;
     for (const entry of page.boxes.slice(1))
       entry.element.readOnly = entry.locked;
-    const form = document.getElementById("form");
+    const form = document.getElementById(pageIds.form);
     // A click on the form's own surface, or on a caption of no box, leaves
     // the focus where it is, as on the desktop.
     form.addEventListener("mousedown", (event) => {
@@ -90,20 +90,20 @@ addToLibrary({
 
   // A new paragraph in the live region each time: screen readers speak what
   // is added to it, so that the same result twice is spoken twice.
-  page_speak__deps: ["$pageText"],
+  page_speak__deps: ["$pageText", "$pageIds"],
   page_speak: (pointer, length) => {
     const paragraph = document.createElement("p");
     paragraph.textContent = pageText(pointer, length);
-    document.getElementById("announcements").replaceChildren(paragraph);
+    document.getElementById(pageIds.announcements).replaceChildren(paragraph);
   },
 
   // The report shows its text at once; a moment later the text comes again
   // into the alert it is, which screen readers speak as it comes (Orca says
   // nothing of a dialog that opens with its text already in it).
-  page_report__deps: ["$UTF8ToString"],
+  page_report__deps: ["$UTF8ToString", "$pageIds"],
   page_report: (text) => {
-    const report = document.getElementById("report");
-    const message = document.getElementById("report-text");
+    const report = document.getElementById(pageIds.report);
+    const message = document.getElementById(pageIds.reportText);
     message.textContent = UTF8ToString(text);
     if (!report.open)
       report.showModal();
@@ -112,8 +112,9 @@ addToLibrary({
 
   // The program cannot go on: the form takes nothing more, and the page's
   // loader says why (Module.onAbort).
+  page_fail__deps: ["$pageIds"],
   page_fail: () => {
-    document.getElementById("form").inert = true;
+    document.getElementById(pageIds.form).inert = true;
     Module["onAbort"]?.("");
   },
 });

@@ -1,169 +1,57 @@
 #!/usr/bin/python3
-"""The web site as a user meets it, in one browser engine (browser.py): the
-form drawn at its own size in the serif face, typed into and clicked, its
-result copied out; cleared; the error report and the program going on after
-it; the keyboard, Tab from control to control; what a screen reader finds
-(the page's elements of the controls, the engine's accessibility tree, the
-live region) and what the field's own checker, axe-core, finds against WCAG
-2.2 A and AA; a reload with the server gone once the service worker has kept
-the files; a phone's screen, 360 CSS pixels wide, tapped; and the page
-opened from its folder (file://). What an engine's automation cannot reach
-is said, with the reason, and left out.
+"""The web site as a user meets it, in one browser engine (browser.py), a
+test case a scenario:
+    Desktop         a desktop's browser with room for the form: drawn at its
+                    own size in the serif face, read as a screen reader reads
+                    it, typed into and clicked, its result copied out;
+                    cleared; the error report and the program going on
+                    after it; the keyboard; WCAG's text spacing; axe-core
+    Screens         phones, tablets, a desktop zoomed to 200 and 400 %,
+                    Windows' contrast themes (Chromium's device emulation);
+                    a window 360 pixels wide (every engine)
+    Offline         a new version of the site taken in; the site with the
+                    server gone
+    WithoutProgram  scripts off, no WebAssembly, the program not yet there
+    FromFolder      the page opened from its folder (file://)
+What an engine's automation cannot reach is skipped, with the reason.
     site_test.py <chromium|webkit|firefox> <site folder> <Liberation Serif .ttf> <axe.min.js> [screenshot folder]
 WebKit and Firefox draw into windows on the X display given (DISPLAY)."""
 import base64
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import CONTROLS, FORM_RECT, Server, Unreachable, launch, screenshot, wait_drawn, wait_until  # noqa: E402
+from browser import (BOX_A, BOX_B, CLEAR, CONTROL, ENTER, FORM, FORM_RECT, OUTPUT, REPORT, SHIFT,  # noqa: E402
+                     SOLVE, TAB, WATCH_LIVE, Page, PageTest, Server, screenshot, wait_drawn, wait_until)
 
-ENGINE, SITE, FONT, AXE = sys.argv[1:5]
-SHOTS = sys.argv[5] if len(sys.argv) > 5 else None
-
-# The controls' centres, in the form's CSS pixels (their twips over 15).
-BOX_A, BOX_B, OUTPUT = (156, 53), (156, 93), (232, 204)
-SOLVE, CLEAR = (344, 52), (344, 92)
-BACKGROUND = (450, 130)
 A_NAME, B_NAME = "коефициент a, разликата X минус Y", "коефициент b, произведението X по Y"
 CAPTION = "sistema.example.org Математика - линейна система"
+TITLE = "Математика - система от 2 уравнения"
 SOLVED_6_16 = "Дискриминанта: 100\nКорените на системата са:\nX = 8\nY = 2\n"
+SPOKEN_6_16 = "Дискриминанта: 100. Корените на системата са: X = 8. Y = 2."
 CLEARED = "Полетата са празни и отново могат да се попълват."
-REPORT = "Грешка при изпълнение '6':\n\nПрепълване"
+REPORT_TEXT = "Грешка при изпълнение '6':\n\nПрепълване"
+FONT = ""  # Liberation Serif, to measure the title against
 
-# WebDriver's key values.
-TAB, ENTER, SHIFT, CONTROL = "\ue004", "\ue007", "\ue008", "\ue009"
-
-unreachable = []
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(f"{ENGINE}: {what}")
-
-
-def cannot(what, why):
-    """Says what this engine's automation cannot reach, once."""
-    line = f"not reached in {ENGINE}: {what} ({why})"
-    if line not in unreachable:
-        unreachable.append(line)
-        print(line)
-
-
-def shot(browser, name):
-    if SHOTS:
-        os.makedirs(SHOTS, exist_ok=True)
-        scale = 2 if ENGINE == "chromium" else 1
-        screenshot(browser, scale).save(os.path.join(SHOTS, f"{ENGINE}-{name}.png"))
-
-
-# The page's elements of the controls, and the error report while it is
-# open: what a screen reader reads, as (role, name, value or description,
-# read-only, labelled by a caption), the name as the page gives it.
-MIRROR = """
-const text = (element) => element.textContent.trim();
-const byIds = (ids) => ids.split(' ').map((id) => text(document.getElementById(id))).join(' ');
-const name = (element) => {
-  const labels = element.getAttribute('aria-labelledby');
-  return labels ? byIds(labels) : element.getAttribute('aria-label') ?? text(element);
-};
-const role = (element) => element.getAttribute('role') ?? (element.tagName === 'BUTTON' ? 'button' : 'textbox');
-const value = (element) => element.tagName === 'DIALOG' ? byIds(element.getAttribute('aria-describedby'))
-                                                        : element.value;
-return [...document.querySelectorAll(args[0])]
-  .filter((element) => !element.closest('[hidden]') && element.getAttribute('aria-hidden') !== 'true')
-  .map((element) => [role(element), name(element), value(element).replaceAll('\\r', ''),
-                     Boolean(element.readOnly), Boolean(element.labels && element.labels.length)]);
-"""
-
-# The element that has the browser's focus.
-FOCUSED = """
-const element = document.activeElement;
-return element ? [element.tagName, element.id, element.inputMode || ''] : null;
-"""
-
-
-class Page:
-    def __init__(self, browser):
-        self.browser = browser
-
-    def origin(self):
-        left, top, _, _ = self.browser.run(FORM_RECT)
-        return left, top
-
-    def click(self, point):
-        left, top = self.origin()
-        x, y = round(left + point[0]), round(top + point[1])
-        self.browser.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                               "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
-                                           {"type": "pointerDown", "button": 0},
-                                           {"type": "pointerUp", "button": 0}]}])
-        time.sleep(0.2)
-
-    def key(self, key, *modifiers):
-        held = list(modifiers)
-        steps = [{"type": "keyDown", "value": k} for k in held + [key]]
-        steps += [{"type": "keyUp", "value": k} for k in [key] + held[::-1]]
-        self.browser.actions([{"type": "key", "id": "keyboard", "actions": steps}])
-        time.sleep(0.1)
-
-    def type(self, text):
-        steps = []
-        for char in text:
-            steps += [{"type": "keyDown", "value": char}, {"type": "keyUp", "value": char}]
-        self.browser.actions([{"type": "key", "id": "keyboard", "actions": steps}])
-        time.sleep(0.1)
-
-    def select_all(self):
-        self.key("a", CONTROL)
-
-    def fill(self, box, text):
-        self.click(box)
-        self.select_all()
-        self.type(text)
-
-    def solve(self, a, b):
-        self.fill(BOX_A, a)
-        self.fill(BOX_B, b)
-        self.click(SOLVE)
-
-    def mirror(self):
-        return [tuple(node) for node in self.browser.run(MIRROR, CONTROLS)]
-
-    def node(self, role, name):
-        matches = [node for node in self.mirror() if node[:2] == (role, name)]
-        check(len(matches) == 1, f"one {role} named {name!r} on the page: {self.mirror()}")
-        return matches[0]
-
-    def value(self, role, name):
-        return self.node(role, name)[2]
-
-    def output(self):
-        return self.value("textbox", "Резултат")
-
-    def focused(self):
-        return self.browser.run(FOCUSED)
-
-    def spoken(self):
-        return self.browser.run("return document.getElementById('announcements').textContent")
-
-    def copied_output(self):
-        self.click(OUTPUT)
-        self.select_all()
-        self.key("c", CONTROL)
-        time.sleep(0.3)
-        if self.browser.clipboard_from_page:
-            text = self.browser.run("return await navigator.clipboard.readText()")
-        else:
-            # What the desktop's clipboard holds: the X server's CLIPBOARD selection.
-            text = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                                  text=True, timeout=10).stdout
-        return text.replace("\r", "")
+# Every screen the page is laid out for, in CSS pixels: (name, width,
+# height, device pixels to one, a touch screen, the browser's zoom, the form
+# in rows across the screen rather than at its own size).
+SCREENS = [
+    ("desktop", 1024, 768, 1, False, 1, False),
+    ("phone-360", 360, 800, 3, True, 1, True),  # small Android phones
+    ("phone-390", 390, 844, 3, True, 1, True),  # iPhone 12 to 16
+    ("phone-412", 412, 823, 1.75, True, 1, True),  # Lighthouse's mobile profile
+    ("tablet-768", 768, 1024, 2, True, 1, True),
+    ("tablet-1024", 1024, 768, 2, True, 1, False),  # held sideways: the form made larger
+    ("desktop-200%", 640, 400, 2, False, 2, False),  # 1280 x 800 zoomed to 200 %
+    ("desktop-400%", 320, 200, 4, False, 4, True),  # zoomed to 400 %: narrower than the form
+]
+TARGET, SMALLEST_TEXT = 44, 16
 
 
 def serif_width(browser, text):
@@ -181,169 +69,187 @@ def serif_width(browser, text):
 
 
 def ink_extent(picture, top, bottom, left, right):
-    """The columns of dark (text) pixels in a band of the form."""
+    """The columns of dark (text) pixels in a band of a picture."""
     columns = [x for x in range(left, right) for y in range(top, bottom) if sum(picture.pixel(x, y)) < 200]
     return (min(columns), max(columns)) if columns else (0, -1)
 
 
-def accessible_names(browser, page):
-    """The names, roles and states the engine's own accessibility tree gives,
-    where its automation shows it."""
-    try:
-        for role, name in (("textbox", A_NAME), ("textbox", B_NAME), ("textbox", "Резултат"),
-                           ("button", "Въведи"), ("button", "Чисти")):
-            check(browser.accessible(role, name) == 1, f"the engine's tree: no {role} named {name!r}")
-        if ENGINE == "chromium":
-            tree = browser.accessibility_tree()
-            for node in page.mirror():
-                check(node in tree, f"the engine's tree has not {node}: {tree}")
-        return True
-    except Unreachable as reason:
-        cannot("the engine's own accessibility tree", reason)
-        return False
+class Desktop(PageTest):
+    """A desktop's browser with room for the form, a page loaded a test."""
 
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.site)
+        cls.addClassCleanup(cls.server.stop)
+        cls.browser = cls.launch_for_class()
+        if cls.engine == "chromium":
+            cls.browser.cdp("Browser.grantPermissions", origin=cls.server.url.rstrip("/"),
+                            permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+            cls.browser.cdp("Accessibility.enable")
+        cls.page = Page(cls.browser)
 
-# axe-core's rules for WCAG 2.0, 2.1 and 2.2 at levels A and AA.
-AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"]
+    def setUp(self):
+        self.browser.open(self.server.url)
+        wait_drawn(self.browser)
 
-
-def axe(browser, state):
-    """What axe-core, the field's accessibility checker, finds wrong with
-    the page in its state now: nothing, or the test fails."""
-    if not browser.run("return typeof axe === 'object'"):
-        with open(AXE, encoding="utf-8") as file:
-            browser.run(file.read() + "\nwindow.axe = axe;")
-    found = browser.run("""
-        const result = await axe.run(document, { runOnly: { type: 'tag', values: args[0] },
-                                                 resultTypes: ['violations'] });
-        return result.violations.map((rule) => `${rule.id} (${rule.impact}): ${rule.help}: ` +
-                                               rule.nodes.map((node) => node.target.join(' ')).join(', '));""",
-                        AXE_TAGS)
-    check(found == [], f"axe-core finds, {state}: {found}")
-    print(f"ok: axe-core {browser.run('return axe.version')} finds nothing against WCAG 2.2 A and AA, {state}")
-
-
-def desktop(built):
-    site = tempfile.mkdtemp()  # a copy, to put a new version of in its place
-    shutil.copytree(built, site, dirs_exist_ok=True)
-    server = Server(site)
-    browser = launch(ENGINE)
-    try:
-        if ENGINE == "chromium":
-            browser.cdp("Browser.grantPermissions", origin=server.url.rstrip("/"),
-                        permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-            browser.cdp("Accessibility.enable")
-        started = time.monotonic()
-        browser.open(server.url)
-        wait_drawn(browser)
-        drawn = browser.run("return performance.now()")
-        print(f"{ENGINE} {browser.version}: the form drawn {drawn:.0f} ms after navigation"
-              f" ({(time.monotonic() - started) * 1000:.0f} ms as the test saw it)")
-        page = Page(browser)
-        shot(browser, "1-opened")
-
-        # The page: Bulgarian, the caption as its title; the form at its
-        # own size, centred, drawn with its colours, in the serif face.
-        check(browser.run("return document.documentElement.lang") == "bg", "lang")
-        title = browser.run("return document.title")
-        check(title == CAPTION, f"title: {title}")
+    def test_drawn_at_its_own_size(self):
+        """Bulgarian, the caption as the title; the form at its own size,
+        centred on whole pixels, in its colours, the title in the serif."""
+        browser, page = self.browser, self.page
+        print(f"{self.engine} {browser.version}: the form drawn"
+              f" {browser.run('return performance.now()'):.0f} ms after navigation")
+        self.shot(browser, "1-opened")
+        self.assertEqual(browser.run("return document.documentElement.lang"), "bg")
+        self.assertEqual(browser.run("return document.title"), CAPTION)
         left, top, width, height = browser.run(FORM_RECT)
         inner = browser.run("return [innerWidth, innerHeight]")
-        check((width, height) == (461, 275), f"form size {width} x {height}")
-        check(abs(left - (inner[0] - width) / 2) <= 1 and abs(top - (inner[1] - height) / 2) <= 1,
-              f"centred: {left}, {top} in {inner}")
-        check(left == int(left) and top == int(top), f"on whole pixels: {left}, {top}")
+        self.assertEqual((width, height), (461, 275))
+        self.assertLessEqual(abs(left - (inner[0] - width) / 2), 1, f"centred across {inner}")
+        self.assertLessEqual(abs(top - (inner[1] - height) / 2), 1, f"centred down {inner}")
+        self.assertTrue(left == int(left) and top == int(top), f"on whole pixels: {left}, {top}")
         picture = screenshot(browser)
-        for point, colour, what in (((20, 10), (192, 192, 255), "form"), ((66, 12), (255, 192, 128), "title"),
-                                    ((276, 52), (128, 255, 128), "Въведи"), ((276, 92), (255, 0, 0), "Чисти")):
-            check(picture.pixel(*point) == colour, f"{what} at {point}: {picture.pixel(*point)}")
-        caption = "Математика - система от 2 уравнения"
-        first, last = ink_extent(picture, 2, 24, 64, 369)
-        expected = serif_width(browser, caption)
+
+        def inside(selector, dx, dy):  # a point of an element, in the picture
+            x, y, _, _ = page.rect(selector)
+            return x - left + dx, y - top + dy
+
+        surface = page.surface()
+        for point, colour, what in (((surface[0] - left, surface[1] - top), (192, 192, 255), "the form"),
+                                    (inside("#Label1_0", 2, 12), (255, 192, 128), "the title"),
+                                    (inside(SOLVE, 4, 12), (128, 255, 128), "Въведи"),
+                                    (inside(CLEAR, 4, 12), (255, 0, 0), "Чисти")):
+            self.assertEqual(picture.pixel(*point), colour, f"{what} at {point}")
+        title = [round(v) for v in page.rect("#Label1_0")]
+        first, last = ink_extent(picture, title[1] - round(top) + 2, title[1] - round(top) + 24,
+                                 title[0] - round(left), title[0] - round(left) + title[2])
+        expected = serif_width(browser, TITLE)
         # The ink is a little narrower than the advance, which engines also
         # round differently; another face would be tens of pixels off.
-        check(abs((last - first + 1) - expected) <= 6, f"title {last - first + 1} px wide, in the serif {expected:.1f}")
-        print(f"ok: the form, 461 x 275, centred, its colours, the title in the serif"
-              f" ({last - first + 1} px; its advance {expected:.1f})")
+        self.assertLessEqual(abs((last - first + 1) - expected), 6,
+                             f"the title {last - first + 1} px wide, in the serif {expected:.1f}")
 
-        # What a screen reader finds, before anything is done.
-        check(page.node("textbox", A_NAME)[2:] == ("6", False, True), f"box a: {page.node('textbox', A_NAME)}")
-        check(page.node("textbox", B_NAME)[2:] == ("16", False, True), f"box b: {page.node('textbox', B_NAME)}")
-        output = page.node("textbox", "Резултат")
-        check(output[2].startswith("Да се реализира проект") and output[3], f"output box: {output}")
+    def test_read_as_a_screen_reader_reads_it(self):
+        """Named boxes, labelled by their captions, and buttons; the output
+        box read-only; the same in the engine's own accessibility tree."""
+        page, browser = self.page, self.browser
+        self.assertEqual(page.nodes("textbox", A_NAME), [("textbox", A_NAME, "6", False, True)])
+        self.assertEqual(page.nodes("textbox", B_NAME), [("textbox", B_NAME, "16", False, True)])
+        output = page.nodes("textbox", "Резултат")
+        self.assertEqual(len(output), 1)
+        self.assertTrue(output[0][2].startswith("Да се реализира проект") and output[0][3], output)
         for name in ("Въведи", "Чисти"):
-            page.node("button", name)
-        tree = accessible_names(browser, page)
-        print("ok: named boxes (labelled) and buttons, the output box read-only"
-              + (", in the engine's accessibility tree too" if tree else ""))
-        axe(browser, "at start")
+            self.assertEqual(len(page.nodes("button", name)), 1, name)
+        self.assert_axe_clean(browser, "at start")
+        for role, name in (("textbox", A_NAME), ("textbox", B_NAME), ("textbox", "Резултат"),
+                           ("button", "Въведи"), ("button", "Чисти")):
+            self.assertEqual(self.unreachable(browser.accessible, role, name), 1, f"the engine's tree: {role} {name}")
+        if self.engine == "chromium":
+            tree = browser.accessibility_tree()
+            for node in page.mirror():
+                self.assertIn(node, tree, "the engine's tree")
 
-        # The focus starts on the output box, and so does the browser's, on
-        # its element: Tab goes on to box a.
-        check(page.focused()[1].endswith("Text1_0"), f"the browser's focus at start: {page.focused()}")
-        page.click(BACKGROUND)
+    def test_focus_starts_on_the_output_box(self):
+        """And so does the browser's, on its element: Tab goes on to box a.
+        A click on the form's own surface leaves it there."""
+        page = self.page
+        self.assertEqual(page.focused()[1], OUTPUT[1:])
+        page.click(page.surface())
         page.key(TAB)
-        check(page.focused()[1].endswith("Text2_0"), f"the browser's focus after Tab: {page.focused()}")
+        self.assertEqual(page.focused()[1], BOX_A[1:])
         page.type("2")
-        check(page.value("textbox", A_NAME) == "2", f"Tab at start: box a has {page.value('textbox', A_NAME)!r}")
+        self.assertEqual(page.value(BOX_A), "2")
 
-        # Typed in and solved; locked; spoken; copied out.
+    def test_solved_locked_spoken_copied(self):
+        page, browser = self.page, self.browser
         page.solve("6", "16")
-        shot(browser, "2-solved")
-        check(page.output() == SOLVED_6_16, f"result: {page.output()!r}")
-        check(page.node("textbox", A_NAME)[3] and page.node("textbox", B_NAME)[3], "locked boxes read-only")
-        check(page.spoken() == "Дискриминанта: 100. Корените на системата са: X = 8. Y = 2.",
-              f"spoken: {page.spoken()!r}")
-        axe(browser, "solved, the boxes locked")
-        copied = page.copied_output()
-        check(copied.rstrip("\n") == SOLVED_6_16.rstrip("\n"), f"copied output: {copied!r}")
+        self.shot(browser, "2-solved")
+        self.assertEqual(page.output(), SOLVED_6_16)
+        self.assertTrue(page.read_only(BOX_A) and page.read_only(BOX_B), "the boxes locked")
+        self.assertEqual(page.spoken(), SPOKEN_6_16, "said in the polite live region")
+        if self.engine == "chromium":
+            self.assertIn((SPOKEN_6_16, "polite"), browser.live_texts(), "the accessibility tree's live region")
+        self.assert_axe_clean(browser, "solved, the boxes locked")
+        self.assertEqual(page.copied_output().rstrip("\n"), SOLVED_6_16.rstrip("\n"), "copied with Ctrl+A, Ctrl+C")
         page.click(BOX_A)
         page.type("9")
-        check(page.value("textbox", A_NAME) == "6", f"typing into a locked box: {page.node('textbox', A_NAME)}")
-        print("ok: 6 and 16 solved, locked, spoken, copied with Ctrl+A, Ctrl+C")
+        self.assertEqual(page.value(BOX_A), "6", "typed into a locked box")
 
+    def test_one_announcement_a_click(self):
+        """A screen reader speaks each click's result once."""
+        page, browser = self.page, self.browser
+        browser.run(WATCH_LIVE)
+        page.click(SOLVE)
+        page.click(SOLVE)
         page.click(CLEAR)
-        check(page.node("textbox", A_NAME)[2:4] == ("", False), "box a cleared and unlocked")
-        check(page.output() == "" and page.spoken() == CLEARED, "cleared")
+        time.sleep(0.3)
+        self.assertEqual(browser.run("return window.announced"), [SPOKEN_6_16, SPOKEN_6_16, CLEARED])
+
+    def test_cleared_and_solved_other_ways(self):
+        page, browser = self.page, self.browser
+        page.click(CLEAR)
+        self.assertEqual((page.value(BOX_A), page.read_only(BOX_A)), ("", False), "box a cleared and unlocked")
+        self.assertEqual((page.output(), page.spoken()), ("", CLEARED))
         # As a screen reader works the page: through the boxes' and buttons' own elements.
         browser.run("""
-            for (const [index, value] of [[0, '6'], [1, '16']]) {
-                const box = document.getElementById(`Text2_${index}`);
-                box.value = value;
-                box.dispatchEvent(new Event('input'));
+            for (const [box, value] of [[args[0], '6'], [args[1], '16']]) {
+                const element = document.querySelector(box);
+                element.value = value;
+                element.dispatchEvent(new Event('input'));
             }
-            [...document.querySelectorAll('#form button')].find(b => b.textContent === 'Въведи').click();""")
+            [...document.querySelectorAll('#form button')].find((b) => b.textContent === 'Въведи').click();""",
+                    BOX_A, BOX_B)
         time.sleep(0.3)
-        check(page.output() == SOLVED_6_16, "solved through the elements a screen reader uses")
-        page.click(CLEAR)
-        page.solve("1", "-1")
-        check(page.output() == "Дискриминанта: -3\nКорените на системата са комплексни!\n", "complex roots")
-        page.click(CLEAR)
-        page.solve("1,5", "2.5")
-        check(page.output().endswith("X = 2,5\nY = 1\n"), "decimal comma and point")
-        print("ok: cleared, solved as a screen reader does, complex roots, 1,5 and 2.5")
+        self.assertEqual(page.output(), SOLVED_6_16, "solved through the elements a screen reader uses")
+        for a, b, result in (("1", "-1", "Дискриминанта: -3\nКорените на системата са комплексни!\n"),
+                             ("1,5", "2.5", "Дискриминанта: 12,25\nКорените на системата са:\nX = 2,5\nY = 1\n")):
+            page.click(CLEAR)
+            page.solve(a, b)
+            self.assertEqual(page.output(), result, f"{a} and {b}")
 
-        # The error report over the form; OK, and the program goes on.
+    def test_error_report(self):
+        """A modal alert dialog titled with the caption, over a form that
+        takes nothing while it is open; "Добре" closes it, and the program
+        goes on."""
+        page, browser = self.page, self.browser
+        browser.run("""
+            window.alerted = [];
+            new MutationObserver(() => window.alerted.push(performance.now()))
+                .observe(document.querySelector('dialog [role=alert]'), { childList: true, characterData: true, subtree: true });""")
         page.click(CLEAR)
         page.solve("1e200", "1")
         time.sleep(0.5)
-        shot(browser, "3-error")
-        # Read out as it appears, titled with the caption, its button in Bulgarian, which has the focus.
-        check(("alertdialog", CAPTION, REPORT, False, False) in page.mirror(), f"the report: {page.mirror()}")
-        page.node("button", "Добре")
-        check(page.focused()[0] == "BUTTON", f"the browser's focus on the report: {page.focused()}")
-        axe(browser, "with the error report open")
+        self.shot(browser, "3-error")
+        self.assertEqual(page.report(), ("alertdialog", CAPTION, REPORT_TEXT, False, False))
+        self.assertEqual(len(page.nodes("button", "Добре")), 1)
+        self.assertEqual(page.focused()[0], "BUTTON")
+        self.assertTrue(page.focused()[3], "the focus in the report")
+        # Screen readers speak an alert as its text comes: it comes again
+        # a moment after the report has opened (Orca says nothing of the
+        # text a dialog opens with).
+        alerted = browser.run("return window.alerted")
+        self.assertTrue(len(alerted) >= 2 and alerted[-1] - alerted[0] >= 50, f"the alert's text came at {alerted}")
+        self.assert_axe_clean(browser, "with the error report open")
+        # Modal: a click on the form beside the report reaches no control.
+        page.click(BOX_B)
+        page.type("7")
+        page.click(CLEAR)
+        self.assertEqual((page.value(BOX_A), page.value(BOX_B)), ("1e200", "1"), "the form behind the report")
+        self.assertIsNotNone(page.report(), "the report closed by a click beside it")
+        browser.run("document.querySelector('dialog[open] button').focus()")
         page.key(ENTER)
         time.sleep(0.5)
-        check(not page.node("textbox", A_NAME)[3], "not locked after the error")
+        self.assertIsNone(page.report())
+        self.assertFalse(page.read_only(BOX_A), "locked after the error")
         page.click(CLEAR)
         page.solve("6", "16")
-        check(page.output() == SOLVED_6_16, "solved after the error")
-        print("ok: 1e200 reported, the program goes on")
+        self.assertEqual(page.output(), SOLVED_6_16, "solved after the error")
 
-        # The keyboard: Tab from the output box to a, b, "Въведи", "Чисти",
-        # the browser's focus on each control's element; Space and Enter
-        # press the focused button; Shift+Tab goes back.
+    def test_keyboard(self):
+        """Tab from the output box to a, b, "Въведи", "Чисти", the browser's
+        focus on each control's element; Space and Enter press the focused
+        button; Shift+Tab goes back; a box a screen reader gives the focus
+        takes typing."""
+        page, browser = self.page, self.browser
         page.click(CLEAR)
         page.click(OUTPUT)
         page.key(TAB)
@@ -351,177 +257,301 @@ def desktop(built):
         page.key(TAB)
         page.type("-1")
         page.key(TAB)
-        check(page.focused()[:2] == ["BUTTON", page.focused()[1]] and page.focused()[1].endswith("Command1_0"),
-              f"the browser's focus on Въведи: {page.focused()}")
+        self.assertEqual(page.focused()[:2], ["BUTTON", SOLVE[1:]])
         page.key(" ")
-        check(page.output().endswith("X = 1\nY = -1\n"), "Tab, Tab, Tab, Space")
+        self.assertTrue(page.output().endswith("X = 1\nY = -1\n"), "Tab, Tab, Tab, Space")
         page.key(TAB)
         page.key(ENTER)
-        check(page.output() == "", "Tab, Enter on Чисти")
+        self.assertEqual(page.output(), "", "Tab, Enter on Чисти")
         page.key(TAB, SHIFT)
         page.key(TAB, SHIFT)
-        check(page.focused()[1].endswith("Text2_1"), f"Shift+Tab, Shift+Tab: {page.focused()}")
-        # A screen reader moving the focus onto a box: typed into.
-        browser.run("document.getElementById('Text2_0').focus()")
+        self.assertEqual(page.focused()[1], BOX_B[1:], "Shift+Tab, Shift+Tab")
+        browser.run("document.querySelector(args[0]).focus()", BOX_A)
         page.type("7")
-        check(page.value("textbox", A_NAME) == "7", f"typed after the element took the focus: {page.mirror()}")
-        print("ok: Tab and Shift+Tab order with the browser's focus along, Space and Enter on the buttons")
+        self.assertEqual(page.value(BOX_A), "7")
 
-        service_worker(browser, server, site)
-    finally:
-        browser.quit()
-
-
-def service_worker(browser, server, site):
-    """A new version of the site taken in at the next visit, shown at the one
-    after; then the site offline."""
-    if not browser.run("return 'serviceWorker' in navigator && navigator.serviceWorker.controller !== undefined"):
-        cannot("the service worker (a new version, offline)", "no service workers in this automation")
-        return
-    try:
-        wait_until(lambda: browser.run("return navigator.serviceWorker.controller !== null"), 30,
-                   "the service worker")
-    except AssertionError:
-        cannot("the service worker (a new version, offline)", "the page gets no service worker in this automation")
-        return
-    for name, old, new in (("index.html", "</main>", "<p>a new version</p></main>"),
-                           ("sw.js", r'"sistema-[0-9a-f]+"', '"sistema-new"')):
-        with open(os.path.join(site, name), encoding="utf-8") as file:
-            text = file.read()
-        with open(os.path.join(site, name), "w", encoding="utf-8") as file:
-            file.write(re.sub(old, new, text))
-    browser.reload()
-    wait_until(lambda: browser.run("return await caches.keys()") == ["sistema-new"],
-               what="the new version to be kept")
-    browser.reload()
-    wait_drawn(browser)
-    check("a new version" in browser.run("return document.body.innerHTML"), "the new version shown at the next visit")
-    print("ok: a new version of the site kept at the next visit and shown at the one after")
-
-    wait_until(lambda: browser.run("return navigator.serviceWorker.controller !== null"), what="the service worker")
-    if ENGINE == "chromium":
-        errors = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
-        check(errors == [], f"a browser would not offer to install it: {errors}")
-    else:
-        cannot("whether it would offer to install the site", "only Chromium's automation tells why it would not")
-    server.stop()
-    browser.reload()
-    wait_drawn(browser)
-    page = Page(browser)
-    page.solve("6", "16")
-    check(page.output() == SOLVED_6_16, "solved offline")
-    print("ok: reloaded and solved with the server gone")
+    def test_text_spacing(self):
+        """WCAG 1.4.12: with wider lines, letters and words nothing is cut,
+        at start, solved, and in the report."""
+        page = self.page
+        self.assertEqual(page.cut_by_text_spacing(), [], "at start")
+        page.solve("1e200", "1")
+        time.sleep(0.5)
+        self.assertEqual(page.cut_by_text_spacing(), [], "with the report open")
 
 
-def without(site):
-    """Where the browser cannot run the program (scripts off; no WebAssembly,
-    as in Safari's Lockdown Mode), the page says why, in Bulgarian."""
-    server = Server(site)
-    for what, message in (("scripts", "Програмата работи с JavaScript"),
-                          ("WebAssembly", "тя е написана за WebAssembly")):
-        options = {}
-        if ENGINE == "firefox":
-            options = {"preferences": {"javascript.enabled": False} if what == "scripts"
-                       else {"javascript.options.wasm": False}}
-        elif ENGINE == "webkit":
-            if what == "WebAssembly":
-                cannot("the page without WebAssembly", "WebKitGTK has no setting that turns it off, as Safari's"
-                                                       " Lockdown Mode does")
-                continue
-            options = {"settings": ["--enable-javascript=false"]}
-        browser = launch(ENGINE, **options)
-        try:
-            if ENGINE == "chromium":
-                if what == "scripts":
-                    browser.cdp("Emulation.setScriptExecutionDisabled", value=True)
-                else:
-                    browser.cdp("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly")
-            browser.open(server.url)
-            time.sleep(0.5)
-            check(browser.shows(message), f"without {what} the page does not say {message!r}")
-        finally:
-            browser.quit()
-    server.stop()
-    print("ok: without scripts" + (" or WebAssembly" if ENGINE != "webkit" else "") + " the page says so")
+class Screens(PageTest):
+    """The page on every screen. Chromium lays it out as DevTools' device
+    mode does (WebKitGTK and Firefox's desktop builds lay out no phone);
+    every engine in a window 360 pixels wide."""
 
-
-def phone(site):
-    if ENGINE != "chromium":
-        cannot("a phone's screen, touched", {
-            "webkit": "WebKitGTK, a desktop port, lays no page out by its viewport as Safari on a phone does,"
-                      " and its automation sends no touches",
-            "firefox": "Firefox's desktop build lays a page out by its viewport only in its responsive design"
-                       " mode, and WebDriver BiDi's setViewport to 360 pixels does not return here"}[ENGINE])
-        return
-    server = Server(site)
-    browser = launch(ENGINE)
-    try:
-        browser.cdp("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=3, mobile=True)
-        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    def screen(self, width, height, scale=1, touch=False, forced_colours=False):
+        if self.engine != "chromium":
+            self.skipTest(f"{self.engine}: its automation emulates no device")
+        browser = self.launch()
+        browser.emulate(width, height, scale, touch, forced_colours)
+        server = self.serve()
         browser.open(server.url)
         wait_drawn(browser)
-        shot(browser, "4-phone")
-        page = Page(browser)
-        scale, visible, scrolled = browser.run(
-            "return [visualViewport.scale, visualViewport.width, document.documentElement.scrollWidth]")
-        left, top, width, _ = browser.run(FORM_RECT)
-        check(left >= 0 and left + width <= visible and scrolled <= visible + 1,
-              f"the whole form visible: form {left}..{left + width}, viewport {visible}, page {scrolled}")
-        # Made smaller to fit, not laid out anew: the page is not zoomed out.
-        check(scale == 1 and width >= visible * 0.9, f"the form fills the screen's width: {width} of {visible}")
-        zoom = width / 461
+        return browser, Page(browser)
 
-        def tap(point):  # at the form's own pixels, made smaller with it
-            x, y = left + point[0] * zoom, top + point[1] * zoom
-            for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-                browser.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-            time.sleep(0.3)
+    def assert_fits(self, page, least_target, what):
+        """No sideways scrolling; every text at least 16 CSS pixels; every
+        control at least `least_target`; returns the measures."""
+        measure = page.measure()
+        self.assertLessEqual(measure["sideways"], 0, f"{what}: scrolls sideways")
+        smallest = min(measure["texts"], key=lambda text: text[1])
+        self.assertGreaterEqual(smallest[1], SMALLEST_TEXT, f"{what}: the smallest text, {smallest}")
+        if least_target:
+            target = min(measure["targets"], key=lambda t: min(t[1:]))
+            self.assertGreaterEqual(min(target[1:]), least_target - 0.01, f"{what}: the smallest target, {target}")
+        return measure
 
-        tap(BOX_A)
+    def test_every_screen(self):
+        """Targets a finger hits and text a phone will not zoom into on
+        phones and tablets and where the form is narrower than the screen;
+        the user's zoom kept; nothing cut under WCAG's text spacing; axe."""
+        for name, width, height, scale, touch, zoom, rows in SCREENS:
+            with self.subTest(name):
+                browser, page = self.screen(width, height, scale, touch)
+                self.shot(browser, f"screen-{name}")
+                measure = self.assert_fits(page, TARGET if touch or rows else None, name)
+                smallest = min(text[1] for text in measure["texts"])
+                magnified = smallest * measure["ratio"] / SMALLEST_TEXT
+                self.assertGreaterEqual(magnified, zoom * 0.975, f"{name}: text magnified {magnified:.2f} times")
+                if rows:
+                    self.assert_rows(page, name)
+                if name == "phone-360":
+                    client, scroll = browser.run("const o = document.querySelector(args[0]);"
+                                                 " return [o.clientHeight, o.scrollHeight]", OUTPUT)
+                    self.assertLessEqual(scroll, client, "the whole task statement shown without scrolling")
+                self.assertEqual(page.cut_by_text_spacing(), [], f"{name}: cut by WCAG's text spacing")
+                self.assert_axe_clean(browser, name)
+                print(f"ok: {name}: smallest target {min(min(t[1:]) for t in measure['targets']):.1f},"
+                      f" smallest text {smallest:.1f} CSS px, {magnified:.2f} times the desktop's")
+
+    def assert_rows(self, page, what):
+        """The form's rows, in order, across the whole width: the title;
+        caption a, box a, "Въведи"; caption b, box b, "Чисти"; the output box."""
+        rows = [["#Label1_0"], ["#Label1_1", BOX_A, SOLVE], ["#Label1_2", BOX_B, CLEAR], [OUTPUT]]
+        form = page.rect(FORM)
+        width = page.browser.run("return document.documentElement.clientWidth")
+        self.assertGreaterEqual(form[2], width - 1, f"{what}: the form across the screen")
+        bottom = form[1]
+        for row in rows:
+            rects = [page.rect(selector) for selector in row]
+            self.assertTrue(all(r[1] >= bottom - 0.5 for r in rects), f"{what}: {row} below the row before")
+            self.assertEqual([r[0] for r in rects], sorted(r[0] for r in rects), f"{what}: {row} in order")
+            bottom = max(r[1] + r[3] for r in rects)
+
+    def test_forced_colours(self):
+        """Windows' contrast themes: every box and button keeps a border of
+        its own in the theme's colours, the focus is marked in its
+        highlight, the report is framed; none of the form's own colours."""
+        browser, page = self.screen(1024, 768, forced_colours=True)
+        system = browser.run("""
+            const probe = document.createElement('div');
+            document.body.append(probe);
+            const colour = (name) => { probe.style.color = name; return getComputedStyle(probe).color; };
+            const found = Object.fromEntries(['ButtonBorder', 'ButtonText', 'ButtonFace', 'Field', 'Canvas',
+                                              'CanvasText', 'Highlight'].map((name) => [name, colour(name)]));
+            probe.remove();
+            return found;""")
+        styles = """
+            return [...document.querySelectorAll(args[0])].filter((e) => e.getClientRects().length).map((e) => {
+              const s = getComputedStyle(e);
+              return [e.id || e.textContent, s.borderTopStyle, parseFloat(s.borderTopWidth), s.borderTopColor,
+                      s.borderBottomStyle, s.backgroundColor, s.outlineStyle, s.outlineColor];
+            });"""
+        canvas = system["Canvas"]
+        picture = screenshot(browser)
+        form = page.rect(FORM)
+        for name, style, width, colour, bottom, background, _, _ in browser.run(styles, f"{FORM} .box, {FORM} .button"):
+            self.assertTrue(style == bottom == "solid" and width >= 1, f"{name}: no border ({style} {width})")
+            self.assertIn(colour, (system["ButtonBorder"], system["ButtonText"]), f"{name}'s border")
+            self.assertIn(background, (system["ButtonFace"], system["Field"], canvas, "rgba(0, 0, 0, 0)"),
+                          f"{name}: a colour of the form's own")
+            x, y, w, h = page.rect(f"#{name}")
+            edge = picture.pixel(x - form[0] + w / 2, y - form[1])
+            self.assertNotEqual("rgb(%d, %d, %d)" % edge, canvas, f"{name}: its border not drawn")
+        self.shot(browser, "forced-colours")
+        for selector in (BOX_A, SOLVE, CLEAR):
+            browser.run("document.querySelector(args[0]).focus()", selector)
+            _, _, _, _, _, _, outline, colour = browser.run(styles, selector)[0]
+            self.assertEqual((outline, colour), ("solid", system["Highlight"]), f"the focus on {selector}")
+        page.solve("1e200", "1")
+        time.sleep(0.5)
+        self.shot(browser, "forced-colours-report")
+        frame = browser.run(styles, REPORT)[0]
+        self.assertTrue(frame[1] == "solid" and frame[2] >= 1 and frame[3] == system["CanvasText"],
+                        f"the report's frame: {frame}")
+        _, _, _, _, _, _, outline, colour = browser.run(styles, f"{REPORT} button")[0]
+        self.assertEqual((outline, colour), ("solid", system["Highlight"]), "the focus on the report's button")
+        self.assert_axe_clean(browser, "in forced colours, with the report open")
+
+    def test_phone_tapped_through(self):
+        """A phone 360 pixels wide: a tap on a box gives it the focus and the
+        text keyboard; typed on it, "Въведи" tapped: solved and locked;
+        "Чисти": cleared; the error report, tapped away."""
+        browser, page = self.screen(360, 800, 3, touch=True)
+        page.tap(BOX_A)
         focused = page.focused()
-        check(focused[0] in ("INPUT", "TEXTAREA") and focused[2] != "none", f"keyboard for a tapped box: {focused}")
+        self.assertTrue(focused[1] == BOX_A[1:] and focused[2] != "none", f"the keyboard for a tapped box: {focused}")
         page.select_all()
         browser.cdp("Input.insertText", text="2")
-        check(page.value("textbox", A_NAME) == "2", f"typed on the screen keyboard: {page.value('textbox', A_NAME)}")
-        tap(SOLVE)
-        check(page.output().startswith("Дискриминанта: 68"), "tapped Въведи")
-        print(f"ok: on a phone, 360 pixels wide: the whole form at {zoom:.2f} of its size, tapped, typed, solved")
-    finally:
-        browser.quit()
+        self.assertEqual(page.value(BOX_A), "2")
+        page.tap(SOLVE)
+        self.assertTrue(page.output().startswith("Дискриминанта: 68\n"), page.output())
+        self.shot(browser, "phone-solved")
+        page.tap(BOX_A)
+        browser.cdp("Input.insertText", text="9")
+        self.assertEqual(page.value(BOX_A), "2", "typed into a locked box")
+        page.tap(CLEAR)
+        self.assertEqual((page.value(BOX_A), page.value(BOX_B), page.output()), ("", "", ""))
+        page.tap(BOX_A)
+        browser.cdp("Input.insertText", text="1e200")
+        page.tap(SOLVE)
+        time.sleep(0.5)
+        self.assertEqual(page.report(), ("alertdialog", CAPTION, REPORT_TEXT, False, False))
+        self.shot(browser, "phone-report")
+        report = page.rect(REPORT)
+        self.assertTrue(report[0] >= 0 and report[0] + report[2] <= 360, f"the report on the screen: {report}")
+        self.assert_fits(page, TARGET, "the report on a phone")
+        self.assert_axe_clean(browser, "the report on a phone")
+        page.tap(f"{REPORT} button")
+        time.sleep(0.3)
+        self.assertIsNone(page.report())
+        self.assertEqual(page.value(BOX_A), "1e200")
+
+    def test_window_360_pixels_wide(self):
+        """A window whose page is 360 CSS pixels wide, in every engine: the
+        form in its rows, solved."""
+        browser = self.launch()
+        page = Page(browser)
+        server = self.serve()
+        self.unreachable(browser.narrow, 360, 640)
+        browser.open(server.url)
+        wait_drawn(browser)
+        self.assertEqual(browser.run("return innerWidth"), 360)
+        self.shot(browser, "window-360")
+        self.assert_rows(page, "360 pixels")
+        self.assert_fits(page, TARGET, "360 pixels")
+        page.solve("6", "16")
+        self.assertEqual(page.output(), SOLVED_6_16)
+
+
+class Offline(PageTest):
+    """After one visit: a new version of the site taken in at the next
+    visit, shown at the one after; then the site with the server gone."""
+
+    def test_new_version_then_offline(self):
+        site = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, site, True)
+        shutil.copytree(self.site, site, dirs_exist_ok=True)
+        server = Server(site)
+        self.addCleanup(server.stop)
+        browser = self.launch()
+        browser.open(server.url)
+        wait_drawn(browser)
+        if not browser.run("return 'serviceWorker' in navigator"):
+            self.skipTest(f"{self.engine}: no service workers in this automation")
+        try:
+            wait_until(lambda: browser.run("return navigator.serviceWorker.controller !== null"), 30, "the worker")
+        except AssertionError:
+            self.skipTest(f"{self.engine}: the page gets no service worker in this automation")
+        for name, old, new in (("index.html", "</main>", "<p>a new version</p></main>"),
+                               ("sw.js", r'"sistema-[0-9a-f]+"', '"sistema-new"')):
+            with open(os.path.join(site, name), encoding="utf-8") as file:
+                text = file.read()
+            with open(os.path.join(site, name), "w", encoding="utf-8") as file:
+                file.write(re.sub(old, new, text))
+        browser.reload()
+        wait_until(lambda: browser.run("return await caches.keys()") == ["sistema-new"], what="the new version kept")
+        browser.reload()
+        wait_drawn(browser)
+        self.assertIn("a new version", browser.run("return document.body.innerHTML"), "shown at the next visit")
+        wait_until(lambda: browser.run("return navigator.serviceWorker.controller !== null"), what="the worker")
+        if self.engine == "chromium":
+            errors = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+            self.assertEqual(errors, [], "a browser would not offer to install it")
         server.stop()
+        browser.reload()
+        wait_drawn(browser)
+        page = Page(browser)
+        page.solve("6", "16")
+        self.assertEqual(page.output(), SOLVED_6_16, "solved offline")
 
 
-def from_folder(site):
+class WithoutProgram(PageTest):
+    """Where the browser cannot run the program, the page says why, in
+    Bulgarian; until the program runs, the boxes take no typing."""
+
+    def opened(self, **options):
+        browser = self.launch(**options)
+        browser.open(self.serve().url)
+        time.sleep(0.5)
+        return browser
+
+    def test_without_scripts(self):
+        options = {"firefox": {"preferences": {"javascript.enabled": False}},
+                   "webkit": {"settings": ["--enable-javascript=false"]}}.get(self.engine, {})
+        browser = self.launch(**options)
+        if self.engine == "chromium":
+            browser.cdp("Emulation.setScriptExecutionDisabled", value=True)
+        browser.open(self.serve().url)
+        time.sleep(0.5)
+        self.assertTrue(browser.shows("Програмата работи с JavaScript"))
+
+    def test_without_webassembly(self):
+        if self.engine == "webkit":
+            self.skipTest("WebKitGTK has no setting that turns WebAssembly off, as Safari's Lockdown Mode does")
+        options = {"firefox": {"preferences": {"javascript.options.wasm": False}}}.get(self.engine, {})
+        browser = self.launch(**options)
+        if self.engine == "chromium":
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly")
+        browser.open(self.serve().url)
+        time.sleep(0.5)
+        self.assertTrue(browser.shows("тя е написана за WebAssembly"))
+
+    def test_boxes_take_no_typing_before_the_program(self):
+        """On a slow network the form is drawn before the program runs it:
+        what a user types then would be lost to the defaults."""
+        if self.engine == "webkit":  # no script before the page's: the page as it is before its scripts run
+            browser = self.launch(settings=["--enable-javascript=false"])
+        else:
+            browser = self.launch()
+            browser.preload("WebAssembly.instantiate = () => new Promise(() => {});")
+        browser.open(self.serve().url)
+        time.sleep(0.5)
+        page = Page(browser)
+        page.click(BOX_A)
+        page.type("7")
+        self.assertEqual(page.value(BOX_A), "", "typed before the program runs")
+
+
+class FromFolder(PageTest):
     """The page opened from its folder, as a teacher double-clicks it, with
     no server: the same page, the whole program in it."""
-    url = "file://" + os.path.abspath(site) + "/index.html"
-    browser = launch(ENGINE)
-    try:
-        started = time.monotonic()
-        browser.open(url)
+
+    def test_opened_from_its_folder(self):
+        browser = self.launch()
+        browser.open("file://" + os.path.abspath(self.site) + "/index.html")
         wait_drawn(browser)
-        drawn = browser.run("return performance.now()")
-        shot(browser, "5-from-folder")
+        self.shot(browser, "from-folder")
         page = Page(browser)
-        check(browser.run("return document.title") == CAPTION, "the title from a folder")
+        self.assertEqual(browser.run("return document.title"), CAPTION)
         page.click(SOLVE)
-        check(page.output() == SOLVED_6_16, f"solved from a folder: {page.output()!r}")
+        self.assertEqual(page.output(), SOLVED_6_16)
         page.click(CLEAR)
         page.solve("1e200", "1")
         time.sleep(0.5)
-        check(("alertdialog", CAPTION, REPORT, False, False) in page.mirror(), f"the report from a folder: {page.mirror()}")
-        page.key(ENTER)
-        print(f"ok: from a folder: index.html drawn {drawn:.0f} ms after navigation"
-              f" ({(time.monotonic() - started) * 1000:.0f} ms as the test saw it), solved 6 and 16, reported 1e200")
-    finally:
-        browser.quit()
+        self.assertEqual(page.report(), ("alertdialog", CAPTION, REPORT_TEXT, False, False))
 
 
-if ENGINE in ("webkit", "firefox") and not os.environ.get("DISPLAY"):
-    sys.exit(f"{ENGINE} needs an X display (DISPLAY)")
-desktop(SITE)
-without(SITE)
-phone(SITE)
-from_folder(SITE)
-if unreachable:
-    print(f"{len(unreachable)} checks not reached in {ENGINE}, as said above")
+if __name__ == "__main__":
+    engine, PageTest.site, FONT, PageTest.axe_script = sys.argv[1:5]
+    PageTest.engine = engine
+    PageTest.shots = sys.argv[5] if len(sys.argv) > 5 else None
+    if engine in ("webkit", "firefox") and not os.environ.get("DISPLAY"):
+        sys.exit(f"{engine} needs an X display (DISPLAY)")
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[6:])
