@@ -1,7 +1,7 @@
 // The whole solve on two arbitrary texts, through the form's own button:
 // either the output box holds one of the two shapes of a result and the
 // coefficient boxes are locked, or an error was reported and nothing changed.
-#include "../result_shape.h"
+#include "tests/form/result_shape.h"
 #include "app/desktop/main_window.h"
 #include "runtime/qt/startup.h"
 #include "runtime/qt/text_boxes.h"

@@ -1,120 +1,101 @@
 #!/usr/bin/python3
 """What the Orca screen reader says of the site in Firefox, which serves
-AT-SPI itself: the keyboard does what a blind user would do (Tab through the
-form, Space on "Въведи", Shift+Tab back to a locked box, a number too large
-and the error report it opens), and Orca's own log of its speech is read
-after each step. Runs inside the X display and the
-D-Bus session orca_test.sh makes.
-    orca_test.py <site folder> <log folder>"""
+AT-SPI itself, as a blind user works it from the keyboard: Tab through the
+form, Space on "Въведи", Shift+Tab back to a locked box, Enter on "Чисти",
+a number too large and the error report it opens. Orca's own log of its
+speech is read after each key. The page is opened anew for each test, and
+no key is pressed before Orca has met its document. Runs in the session
+tests/accessibility/session.sh --orca makes.
+    orca_test.py <site folder> [unittest options]"""
 import os
 import re
-import subprocess
 import sys
-import time
+import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Firefox, Server, wait_drawn, wait_until  # noqa: E402
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+sys.path.insert(0, os.path.join(here, "..", "accessibility"))
+from atspi import application, find, labels, pyatspi  # noqa: E402
+from browser import Firefox, Server, wait_drawn  # noqa: E402
+from orca import Orca  # noqa: E402
 
-SITE, LOGS = sys.argv[1], sys.argv[2]
-ORCA_LOG = os.path.join(LOGS, "orca.log")
-failures = []
-
-
-def check(ok, what):
-    print(("ok      " if ok else "FAILED  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
+SITE = ""
+CAPTION = "sistema.example.org Математика - линейна система"
+A_NAME, B_NAME = "коефициент a, разликата X минус Y", "коефициент b, произведението X по Y"
 
 
-def log():
-    """Orca's debug log so far."""
-    try:
-        with open(ORCA_LOG, encoding="utf-8", errors="replace") as file:
-            return file.read()
-    except FileNotFoundError:
-        return ""
+class ReadByOrca(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.orca = Orca()
+        cls.server = Server(SITE)
+        cls.addClassCleanup(cls.server.stop)
 
+    def setUp(self):
+        """Firefox, anew, on the page's own address, once Orca has met its
+        document: it says the page's title as it finishes loading it. (Orca
+        follows no later page into a tab it knows: it can go on taking the
+        one before for the tab's document, and then ignores everything the
+        new one does.) Firefox serves AT-SPI where the desktop asks for
+        accessibility."""
+        titles = self.titles()
+        self.browser = Firefox(environment={"GNOME_ACCESSIBILITY": "1"}, start=self.server.url)
+        self.addCleanup(self.browser.quit)
+        wait_drawn(self.browser)
+        self.orca.wait_for(lambda log: self.titles() > titles, 30, "the site's document, as Orca meets it,")
+        self.orca.settle()
 
-def speech():
-    """Everything Orca has said so far, one utterance a line."""
-    # 'text' {...}, the text over several lines where it has line breaks
-    # (continued with blanks), and quotes of its own.
-    return [" ".join(part.split()) for part in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", log(), re.DOTALL)]
+    def titles(self):
+        return sum(CAPTION in said for said in self.orca.speech())
 
+    def test_names_on_tab(self):
+        said = self.orca.says("Tab", "коефициент a")
+        self.assertIn(A_NAME, said, "Tab to box a: its name")
+        said = self.orca.says("Tab", "коефициент b")
+        self.assertIn(B_NAME, said, "Tab to box b: its name")
+        said = self.orca.says("Tab", "Въведи")
+        self.assertIn("Въведи", said, "Tab to the button: its name")
 
-def says(key, *expected, wait=6):
-    """Presses `key` (an xdotool key name) and gives back what Orca says
-    after it, once it has said all of `expected` (or the time is up)."""
-    before = len(speech())
-    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
-    end = time.monotonic() + wait
-    while time.monotonic() < end:
-        said = " | ".join(speech()[before:])
-        if all(part in said for part in expected):
-            break
-        time.sleep(0.2)
-    time.sleep(0.5)  # what Orca adds to the same event
-    return " | ".join(speech()[before:])
+    def test_result_spoken_and_box_locked(self):
+        for name in ("коефициент a", "коефициент b", "Въведи"):
+            self.orca.says("Tab", name)
+        said = self.orca.says("space", "Дискриминанта", seconds=10)
+        self.assertIn("Дискриминанта: 100. Корените на системата са: X = 8. Y = 2.", said,
+                      "Space on Въведи: the result, from the live region")
+        said = self.orca.says("shift+Tab", "коефициент b")
+        self.assertTrue("коефициент b" in said and re.search(r"read only|само за четене", said),
+                        f"Shift+Tab to the locked box b: read-only ({said!r})")
 
+    def test_cleared_spoken(self):
+        for name in ("коефициент a", "коефициент b", "Въведи", "Чисти"):
+            self.orca.says("Tab", name)
+        said = self.orca.says("Return", "Полетата са празни", seconds=10)
+        self.assertIn("Полетата са празни и отново могат да се попълват.", said, "Enter on Чисти")
 
-def main():
-    orca = subprocess.Popen(["orca", "--replace", f"--debug-file={ORCA_LOG}"],
-                            stdout=open(os.path.join(LOGS, "orca.out"), "w"), stderr=subprocess.STDOUT)
-    server = Server(SITE)
-    browser = None
-    try:
-        wait_until(lambda: any("Screen reader on" in line or "Екранният четец" in line for line in speech()) or
-                   len(speech()) > 0, 30, "Orca to start")
-        # Firefox serves AT-SPI where the desktop asks for accessibility.
-        browser = Firefox(environment={"GNOME_ACCESSIBILITY": "1"})
-        browser.open(server.url)
-        wait_drawn(browser)
-        time.sleep(2)  # Orca takes in the new document
-
-        said = says("Tab", "коефициент a")
-        check("коефициент a, разликата X минус Y" in said, f"Tab to box a: its name ({said!r})")
-        said = says("Tab", "коефициент b")
-        check("коефициент b, произведението X по Y" in said, f"Tab to box b: its name ({said!r})")
-        said = says("Tab", "Въведи")
-        check("Въведи" in said, f"Tab to the button: its name ({said!r})")
-        said = says("space", "Дискриминанта", wait=10)
-        check("Дискриминанта: 100. Корените на системата са: X = 8. Y = 2." in said,
-              f"Space on Въведи: the result, from the live region ({said!r})")
-        said = says("shift+Tab", "коефициент b")
-        check("коефициент b" in said and re.search(r"read only|само за четене", said) is not None,
-              f"Shift+Tab to the locked box b: read-only ({said!r})")
-        said = says("Tab", "Въведи")
-        said = says("Tab", "Чисти")
-        check("Чисти" in said, f"Tab to Чисти ({said!r})")
-        said = says("Return", "Полетата са празни", wait=10)
-        check("Полетата са празни и отново могат да се попълват." in said, f"Enter on Чисти: spoken ({said!r})")
-
-        # The error report, spoken as it opens: 1e200 in box a, then Въведи.
-        for _ in range(3):
-            says("shift+Tab", wait=1)
-        subprocess.run(["xdotool", "type", "--delay", "50", "1e200"], check=True)
-        says("Tab", wait=1)
-        says("Tab", "Въведи")
-        said = says("space", "Препълване", wait=10)
-        check("Грешка при изпълнение '6': Препълване" in said, f"Space on Въведи with 1e200: the report ({said!r})")
+    def test_error_report_spoken(self):
+        self.orca.says("Tab", "коефициент a")
+        self.orca.types("1e200")
+        self.orca.says("Tab", "коефициент b")
+        self.orca.says("Tab", "Въведи")
+        said = self.orca.says("space", "Препълване", seconds=10)
+        self.assertIn("Грешка при изпълнение '6': Препълване", said, "Space on Въведи with 1e200: the report")
         # The focus is on the report's button (Orca does not say so, but its
-        # log shows it; on a busy machine it takes that in after the alert):
-        # Enter closes it, and the focus is back on "Въведи".
-        wait_until(lambda: re.search(r"Changing locusOfFocus from .* to \[push button \| Добре\]", log()),
-                   10, "Orca's focus on the report's button")
-        said = says("Return", "Въведи")
-        check("Въведи" in said, f"Enter on Добре: the report closed, the focus back on the button ({said!r})")
-    finally:
-        if browser:
-            browser.quit()
-        server.stop()
-        orca.terminate()
-        try:
-            orca.wait(10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-    print(f"{len(failures)} failed (Orca's log: {ORCA_LOG})" if failures else "all passed")
-    return 1 if failures else 0
+        # log shows it): Enter closes it, and the focus is back on "Въведи".
+        self.orca.wait_for(lambda log: re.search(r"Changing locusOfFocus from .* to \[push button \| Добре\]", log),
+                           10, "Orca's focus on the report's button")
+        said = self.orca.says("Return", "Въведи")
+        self.assertIn("Въведи", said, "Enter on Добре: the report closed, the focus back on the button")
+
+    def test_boxes_labelled_by_their_captions(self):
+        """What Orca reads a box's name from: its labelled-by relation to its caption."""
+        firefox = application("Firefox")
+        self.assertIsNotNone(firefox, "Firefox on the accessibility bus")
+        for name in (A_NAME, B_NAME):
+            box = find(firefox, pyatspi.ROLE_ENTRY, name, seconds=10)
+            self.assertIsNotNone(box, f"the box {name}")
+            self.assertEqual(labels(box), [(pyatspi.ROLE_LABEL, name)], f"{name}: labelled by its caption")
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    SITE = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[2:], warnings="ignore")

@@ -1,7 +1,7 @@
 // What no user should be able to break: huge pastes, control characters,
 // other scripts' digits, direction marks, and a long run of clicks.
 #include "form_driver.h"
-#include "result_shape.h"
+#include "tests/form/result_shape.h"
 
 #include <QFile>
 #include <QTest>
