@@ -8,7 +8,7 @@
 # page without the program, and Lighthouse's scores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 bash scripts/install-packages.sh "${build_packages[@]}" "${run_packages[@]}" "${bench_packages[@]}"
 
 cmake --preset bench
@@ -35,19 +35,19 @@ bash tests/with_display.sh env QT_QPA_PLATFORM=xcb \
 if [[ " $* " == *" --web "* ]]; then
     echo
     echo "== The web site against the same page without the program (headless Chromium)"
-    bash scripts/install-packages.sh "${web_host_packages[@]}" "${web_test_packages[@]}"
+    bash scripts/install-packages.sh "${root_host_packages[@]}" "${web_test_packages[@]}"
     # Lighthouse, at the version web/package-lock.json pins.
     command -v npm >/dev/null || bash scripts/install-packages.sh npm
     npm ci --prefix bench/web --no-audit --no-fund --loglevel=error
-    bash scripts/web-build.sh web-bench
+    bash scripts/build-in-root.sh web-bench
     /usr/bin/python3 bench/web_bench.py build/web-bench/site build/web-bench/floor-site 5
 fi
 
 [[ " $* " == *" --windows "* ]] || exit 0
 echo
 echo "== Start-up of the Windows program under Wine (Xvfb), against the bare window built the same way"
-bash scripts/install-packages.sh "${web_host_packages[@]}" "${windows_test_packages[@]}"
-bash scripts/windows-build.sh windows-bench
+bash scripts/install-packages.sh "${root_host_packages[@]}" "${windows_test_packages[@]}"
+bash scripts/build-in-root.sh windows-bench
 windows=$PWD/build/windows-bench
 for program in sistema bare_window; do
     printf '#!/bin/sh\nexec bash %s/tests/windows/wine.sh %s/%s.exe\n' "$PWD" "$windows" "$program" >"$windows/run-$program"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The Debian 13 (trixie) build root of the web build, made with debootstrap
-# from the mirror apt already uses: only Debian 13 packages an Emscripten that
-# Qt 6 accepts (Debian 12's is 3.1.6). It also holds Qt 6.8, for building the
-# program natively against a newer Qt than Debian 12's.
+# The Debian 13 (trixie) build root, made with debootstrap from the mirror apt
+# already uses, for the builds Debian 12 cannot make: the web's, with Debian
+# 13's Emscripten (3.1.69; Debian 12's, 3.1.6, lacks the C++ library's
+# floating-point std::from_chars); Windows', with its MinGW-w64 and NSIS,
+# against Qt for Windows built from its Qt 6.8 sources (windows-qt.sh); and
+# the program against its Qt 6.8.
 #     debian13-root.sh                       prints the root's folder
 #     debian13-root.sh <command> [args...]   runs the command inside it
-# The root goes to the cache folder ($SISTEMA_CACHE, or
-# ${XDG_CACHE_HOME:-~/.cache}/sistema) and is reused while its inputs (the
-# release, the mirror, the package list) stay the same. Inside, the source
+# The root goes to the cache folder (common.sh) and is reused while its
+# inputs (the release, the mirror, the package list) stay the same. Inside, the source
 # tree is at the same path as outside, so that paths in build folders hold
 # on both sides; commands run as the calling user, in a mount namespace of
 # their own that ends with them.
@@ -15,16 +16,14 @@ set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "$0")/.."
 source=$PWD
-source scripts/packages.sh
-bash scripts/install-packages.sh "${web_host_packages[@]}"
+source scripts/common.sh
+bash scripts/install-packages.sh "${root_host_packages[@]}"
 
-as_root=(); [[ $(id -u) -eq 0 ]] || as_root=(sudo)
 release=trixie
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(TARGET_OF)' \
     | awk '$2 == "deb" && $1 ~ /\/debian\/?$/ { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian/}
-cache=${SISTEMA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sistema}
-key=$( { echo "$release $mirror"; echo "${web_root_packages[*]}"; } | sha256sum | cut -c1-12)
+key=$( { echo "$release $mirror"; echo "${root_packages[*]}"; } | sha256sum | cut -c1-12)
 root=$cache/debian13-$key
 
 if [[ ! -f $root/.complete ]]; then
@@ -37,7 +36,7 @@ if [[ ! -f $root/.complete ]]; then
     printf 'deb %s %s main\ndeb-src %s %s main\n' "$mirror" "$release" "$mirror" "$release" \
         | "${as_root[@]}" tee "$root/etc/apt/sources.list" >/dev/null
     "${as_root[@]}" chroot "$root" sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends ${web_root_packages[*]}" >>"$cache/debootstrap-$key.log" 2>&1 \
+        apt-get install -y -q --no-install-recommends ${root_packages[*]}" >>"$cache/debootstrap-$key.log" 2>&1 \
         || { tail -n 20 "$cache/debootstrap-$key.log" >&2; exit 1; }
     "${as_root[@]}" chroot "$root" apt-get clean
     "${as_root[@]}" touch "$root/.complete"

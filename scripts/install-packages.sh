@@ -2,6 +2,8 @@
 # Installs the Debian packages named on the command line that are not
 # installed yet. Runs apt-get as root, or through sudo.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 missing=()
 for package in "$@"; do
@@ -11,13 +13,9 @@ for package in "$@"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
-as_root=()
-if [[ $(id -u) -ne 0 ]]; then
-    if ! command -v sudo >/dev/null; then
-        echo "Needs these packages, and root or sudo to install them: ${missing[*]}" >&2
-        exit 1
-    fi
-    as_root=(sudo)
+if ((${#as_root[@]})) && ! command -v sudo >/dev/null; then
+    echo "Needs these packages, and root or sudo to install them: ${missing[*]}" >&2
+    exit 1
 fi
 
 echo "Installing: ${missing[*]}"

@@ -54,7 +54,7 @@ fi
 
 runs=${1:-1}
 program=$(realpath "${2:-build/release/app/desktop/sistema}")
-source scripts/packages.sh
+source scripts/common.sh
 bash scripts/install-packages.sh "${build_packages[@]}" "${run_packages[@]}" orca openbox xvfb xdotool dbus-daemon \
     at-spi2-core
 if [[ ! -x $program ]]; then

@@ -3,7 +3,7 @@
 # package from it with CPack. The package's path is the last line printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 bash scripts/install-packages.sh "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}"
 
 cmake --preset release

@@ -11,6 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 display=:57
+# "Въведи" pressed as the keyboard presses it: the focus starts on the output
+# box; Tab to box a, box b, the button.
+press_solve() { xdotool key Tab Tab Tab space; }
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
@@ -27,9 +30,7 @@ if [[ ${1:-} == --windows ]]; then
     wineboot --init
     wine explorer /desktop=sistema,1024x768 "$program" ${style:+-style "$style"} &
     sleep 6
-    # The client area is centred on the desktop: "Въведи" at (344, 52) in it.
-    left=$(((1024 - 461) / 2)) top=$(((768 - 275) / 2))
-    xdotool mousemove $((left + 344)) $((top + 52)) click 1
+    press_solve
     sleep 1
     # The window, frame and all, is what is not the desktop's one colour.
     xwd -root -silent | convert xwd:- -trim +repage PNG8:docs/screenshot-windows.png
@@ -44,8 +45,7 @@ sleep 1
 sleep 2
 
 window=$(xdotool search --sync --name "Математика - линейна система" | head -1)
-# The solve button's centre, in the window's own pixels.
-xdotool mousemove --window "$window" 344 52 click 1
+press_solve
 sleep 1
 
 X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')

@@ -9,9 +9,9 @@
 # are the same. Prints its prefix, as seen inside the root and out (the same
 # path); what it does goes to stderr.
 #     bash scripts/windows-qt.sh
-# Cache: $SISTEMA_CACHE, or ${XDG_CACHE_HOME:-~/.cache}/sistema.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 exec 3>&1 1>&2
 repo=$PWD
 root=$(bash scripts/debian13-root.sh)
@@ -58,7 +58,6 @@ configure=(
 )
 for feature in "${off[@]}"; do configure+=("-DFEATURE_$feature=OFF"); done
 
-cache=${SISTEMA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sistema}
 key=$( { basename "$root"; echo "$version"; echo "${configure[*]//$repo/}"; cat cmake/mingw-w64.cmake; } \
     | sha256sum | cut -c1-12)
 prefix=$cache/qt-$version-mingw-$key
