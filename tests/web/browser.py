@@ -839,15 +839,15 @@ class PageTest(unittest.TestCase):
         except Unreachable as reason:
             self.skipTest(f"{self.engine}: {reason}")
 
-    def shot(self, browser, name, scale=None):
-        """A screenshot of the viewport, saved with the test's others."""
+    def shot(self, browser, name):
+        """A screenshot of the viewport, in the screen's own pixels, saved
+        with the test's others."""
         if not self.shots:
             return
         os.makedirs(self.shots, exist_ok=True)
         width, height = browser.run("return [innerWidth, innerHeight]")
-        scale = scale or (browser.run("return devicePixelRatio") if browser.engine == "chromium" else 1)
         with open(os.path.join(self.shots, f"{self.engine}-{name}.png"), "wb") as file:
-            file.write(browser.png(0, 0, width, height, scale))
+            file.write(browser.png(0, 0, width, height))
 
     def assert_axe_clean(self, browser, state):
         """axe-core, the field's accessibility checker, finds nothing against
