@@ -189,8 +189,7 @@ class Form:
         shown = sorted((c for c in self.controls if c.flag("visible", True)), key=lambda c: c.rect()[1::-1])
         rows = []
         for control in shown:
-            x, y, w, h = control.rect()
-            if rows and y < max(c.rect()[1] + c.rect()[3] for c in rows[-1]):
+            if rows and control.rect()[1] < max(c.rect()[1] + c.rect()[3] for c in rows[-1]):
                 rows[-1].append(control)
             else:
                 rows.append([control])
@@ -204,7 +203,7 @@ class Form:
         units of --unit, a CSS pixel but where the form is made larger."""
         width, height = self.window.size()
         form = IDS["form"]
-        rules = [f":root {{ --unit: 1px; }}",
+        rules = [":root { --unit: 1px; }",
                  f"#{form} {{ width: {_units(width)}; height: {_units(height)}; margin: {_units(MARGIN)} auto;"
                  f" background: {self.colour}; }}",
                  f"#{form}, #{IDS['report']} {{ font: {self.pixels:g}px/normal {self.family}; }}",

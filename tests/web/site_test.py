@@ -26,7 +26,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import (BOX_A, BOX_B, CLEAR, CONTROL, ENTER, FORM, FORM_RECT, OUTPUT, REPORT, SHIFT,  # noqa: E402
+from browser import (BOX_A, BOX_B, CLEAR, ENTER, FORM, FORM_RECT, OUTPUT, REPORT, SHIFT,  # noqa: E402
                      SOLVE, TAB, WATCH_LIVE, Page, PageTest, Server, screenshot, wait_drawn, wait_until)
 
 A_NAME, B_NAME = "коефициент a, разликата X минус Y", "коефициент b, произведението X по Y"
