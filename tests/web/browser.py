@@ -17,6 +17,7 @@ import functools
 import gzip
 import http.server
 import json
+import math
 import os
 import shutil
 import socket
@@ -305,10 +306,26 @@ class WebKit(_Selenium):
             options.add_argument(setting)
         super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options))
         self.version = self.driver.capabilities.get("browserVersion", "")
-        self.driver.set_window_rect(0, 0, width, height)
-        # The window's size is its page's, less what the browser draws around it.
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_rect(0, 0, 2 * width - inner[0], 2 * height - inner[1])
+        self.view(width, height)
+
+    def view(self, width, height):
+        """The window's page `width` x `height` of the view's pixels: the
+        window is that, and what the browser draws around the page. The
+        window takes a new size a moment after it is asked to."""
+        size = [width, height]
+        for _ in range(5):
+            self.driver.set_window_rect(0, 0, *size)
+            inner = None
+            for _ in range(50):
+                time.sleep(0.1)
+                now = self.driver.execute_script("return [innerWidth, innerHeight]")
+                if now == inner:
+                    break
+                inner = now
+            if inner == [width, height]:
+                return
+            size = [size[0] + width - inner[0], size[1] + height - inner[1]]
+        raise RuntimeError(f"webkit: a page {width} x {height} in a window of its own, not {inner}")
 
     def png(self, left, top, width, height, scale=1):
         png = self.driver.get_screenshot_as_png()
@@ -332,15 +349,13 @@ class WebKit(_Selenium):
         (Ctrl and +, 1.2 times each), which the page then lays out at
         `width` CSS pixels."""
         zoom = self.zoom = 1.2 ** 2
-        self.driver.set_window_rect(0, 0, round(width * zoom), round(height * zoom))
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_rect(0, 0, round(2 * width * zoom - inner[0]), round(2 * height * zoom - inner[1]))
+        self.view(math.ceil(width * zoom), math.ceil(height * zoom))
         window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"], check=True,
                                 capture_output=True, text=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         for _ in range(2):
             subprocess.run(["xdotool", "key", "--window", window, "ctrl+plus"], check=True)
-        wait_until(lambda: self.driver.execute_script("return innerWidth") <= width, 10, "the zoomed page")
+        wait_until(lambda: self.driver.execute_script("return innerWidth") == width, 10, "the zoomed page")
 
     def accessible(self, role, name):
         count = 0
