@@ -69,10 +69,13 @@ SNAP = """<script>
 # QLineEdit's own limit, which the desktop's boxes have: what is pasted past it is cut.
 LINE_MAX_LENGTH = 32767
 
-# CSS pixels: around the form on a page with room for it; the smallest
-# control a finger hits (44 x 44: WCAG 2.5.5, Apple's 44 points).
+# The form's pixels: around it on a page with room for it. CSS pixels: the
+# smallest control a finger hits (44 x 44: WCAG 2.5.5, Apple's 44 points).
 MARGIN = 10
 TARGET = 44
+# A browser's own text size, which the user may make larger (the desktop's
+# is 12 points, 16 CSS pixels): the form's pixel, a 16th of it, grows with it.
+TEXT_SIZE = 16
 
 # What each kind of control may say in the description, beyond its geometry.
 COMMON = {"geometry", "accessibleName", "accessibleDescription", "visible", "palette", "font"}
@@ -200,13 +203,15 @@ class Form:
 
     def _exact_style(self):
         """The form at its own size: every place, colour and the font; in
-        units of --unit, a CSS pixel but where the form is made larger."""
+        units of --unit, the form's pixel: a CSS pixel at the browser's own
+        text size, larger where the user has made that larger or where the
+        form is made larger for a finger."""
         width, height = self.window.size()
         form = IDS["form"]
-        rules = [":root { --unit: 1px; }",
+        rules = [f":root {{ --unit: {1 / TEXT_SIZE:g}rem; }}",
                  f"#{form} {{ width: {_units(width)}; height: {_units(height)}; margin: {_units(MARGIN)} auto;"
                  f" background: {self.colour}; }}",
-                 f"#{form}, #{IDS['report']} {{ font: {self.pixels:g}px/normal {self.family}; }}",
+                 f"#{form}, #{IDS['report']} {{ font: {self.pixels / TEXT_SIZE:g}rem/normal {self.family}; }}",
                  f"#{form} {{ font-size: {_units(self.pixels)}; }}"]
         for control in self.controls:
             x, y, w, h = control.rect()
@@ -235,10 +240,13 @@ class Form:
         smallest = min(min(c.rect()[2:]) for c in self.controls if c.kind in TARGETS and c.flag("visible", True))
         return max(1, TARGET / smallest)
 
-    def _room(self, scale=1):
-        """The smallest screen, in CSS pixels, that the form takes at `scale`, with its margin."""
+    def _room(self, scale=1, less=0):
+        """The smallest screen that the form takes at `scale`, with its
+        margin, less `less` of its pixels: width and height as a media
+        query's em, the browser's own text size, which grows with the
+        user's as the form does."""
         width, height = self.window.size()
-        return math.ceil((width + 2 * MARGIN) * scale), math.ceil((height + 2 * MARGIN) * scale)
+        return tuple(f"{(math.ceil((side + 2 * MARGIN) * scale) - less) / TEXT_SIZE:.6g}em" for side in (width, height))
 
     def _larger_style(self):
         """On a touch screen with room for it: the form made larger, every
@@ -247,8 +255,8 @@ class Form:
         width, height = self._room(scale)
         return "\n".join([
             f"@media (pointer: coarse) {{ :root {{ --target: {TARGET}px; }} }}",
-            f"@media (pointer: coarse) and (min-width: {width}px) and (min-height: {height}px) {{"
-            f" :root {{ --unit: {scale:.4g}px; }} }}"])
+            f"@media (pointer: coarse) and (min-width: {width}) and (min-height: {height}) {{"
+            f" :root {{ --unit: {scale / TEXT_SIZE:.4g}rem; }} }}"])
 
     def _narrow_style(self):
         """Narrower than the form, or a touch screen without room for it made
@@ -264,11 +272,11 @@ class Form:
         gap = min(c.rect()[0] for row in rows for c in row)
         tracks = " ".join(f"{w}fr" for _, _, w, _ in columns)
         heights = " ".join("1fr" if any(c.kind == "QPlainTextEdit" for c in row) else "auto" for row in rows)
-        width, height = self._room()
-        larger_width, larger_height = self._room(self._scale())
+        width = self._room(less=0.02)[0]
+        larger_width, larger_height = self._room(self._scale(), less=0.02)
         form = IDS["form"]
         rules = [f"#{form} {{ display: grid; grid-template-columns: {tracks}; grid-template-rows: {heights};"
-                 f" gap: {gap}px; padding: {gap}px; margin: 0; width: auto; height: auto;"
+                 f" gap: {_units(gap)}; padding: {_units(gap)}; margin: 0; width: auto; height: auto;"
                  f" min-height: 100vh; min-height: 100dvh; box-shadow: none; }}",
                  f":root {{ --target: {TARGET}px; }}",
                  f"#{form} > .control {{ position: static; width: auto; height: auto; }}",
@@ -277,16 +285,15 @@ class Form:
         for top, row in enumerate(rows, start=1):
             for control in row:
                 first, last = (1, len(columns)) if len(row) == 1 else _covered(control.rect(), columns)
-                least = f"max(var(--target), {control.rect()[3]}px)" if control.kind in TARGETS \
-                    else f"{control.rect()[3]}px"
+                least = f"max(var(--target), {_units(control.rect()[3])})" if control.kind in TARGETS \
+                    else _units(control.rect()[3])
                 # A caption's text is never cut.
                 widest = f" min-width: {TARGET}px;" if control.kind in TARGETS else \
                     " min-width: max-content;" if len(row) > 1 else ""
                 rules.append(f"#{control.name} {{ grid-area: {top} / {first} / {top + 1} / {last + 1};"
                              f" min-height: {least};{widest} }}")
-        query = ", ".join([f"(max-width: {width - 0.02:g}px)",
-                           f"(pointer: coarse) and (max-width: {larger_width - 0.02:g}px)",
-                           f"(pointer: coarse) and (max-height: {larger_height - 0.02:g}px)"])
+        query = ", ".join([f"(max-width: {width})", f"(pointer: coarse) and (max-width: {larger_width})",
+                           f"(pointer: coarse) and (max-height: {larger_height})"])
         return f"@media {query} {{\n" + "\n".join("  " + rule for rule in rules) + "\n}"
 
     def markup(self, inside=""):

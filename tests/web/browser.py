@@ -195,8 +195,8 @@ class Chromium(_Selenium):
     engine = "chromium"
     clipboard_from_page = True
 
-    def __init__(self, width=1024, height=768, arguments=("--headless=new",)):
-        super().__init__(chromium(width, height, arguments))
+    def __init__(self, width=1024, height=768, arguments=("--headless=new",), text_size=None):
+        super().__init__(chromium(width, height, arguments, text_size))
         self.version = self.driver.capabilities.get("browserVersion", "")
 
     def cdp(self, command, **parameters):
@@ -265,11 +265,14 @@ class Chromium(_Selenium):
         return text in self.cdp("Runtime.evaluate", expression="document.body.innerText")["result"]["value"]
 
 
-def chromium(width=1024, height=768, arguments=("--headless=new",)):
+def chromium(width=1024, height=768, arguments=("--headless=new",), text_size=None):
     """`arguments`: headless by default; in a window of the X display
-    (DISPLAY) without it."""
+    (DISPLAY) without it. `text_size`: the font size the user has chosen in
+    the browser's settings, CSS pixels (16 unless chosen)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    if text_size:
+        options.add_experimental_option("prefs", {"webkit": {"webprefs": {"default_font_size": text_size}}})
     for argument in (*arguments, "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-quic", "--no-first-run", "--no-default-browser-check",

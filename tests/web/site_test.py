@@ -39,17 +39,20 @@ REPORT_TEXT = "Грешка при изпълнение '6':\n\nПрепълва
 FONT = ""  # Liberation Serif, to measure the title against
 
 # Every screen the page is laid out for, in CSS pixels: (name, width,
-# height, device pixels to one, a touch screen, the browser's zoom, the form
-# in rows across the screen rather than at its own size).
+# height, device pixels to one, a touch screen, the browser's text size,
+# how much larger the user has made the page (zoom, text size), the form in
+# rows across the screen rather than at its own size).
 SCREENS = [
-    ("desktop", 1024, 768, 1, False, 1, False),
-    ("phone-360", 360, 800, 3, True, 1, True),  # small Android phones
-    ("phone-390", 390, 844, 3, True, 1, True),  # iPhone 12 to 16
-    ("phone-412", 412, 823, 1.75, True, 1, True),  # Lighthouse's mobile profile
-    ("tablet-768", 768, 1024, 2, True, 1, True),
-    ("tablet-1024", 1024, 768, 2, True, 1, False),  # held sideways: the form made larger
-    ("desktop-200%", 640, 400, 2, False, 2, False),  # 1280 x 800 zoomed to 200 %
-    ("desktop-400%", 320, 200, 4, False, 4, True),  # zoomed to 400 %: narrower than the form
+    ("desktop", 1024, 768, 1, False, 16, 1, False),
+    ("phone-360", 360, 800, 3, True, 16, 1, True),  # small Android phones
+    ("phone-390", 390, 844, 3, True, 16, 1, True),  # iPhone 12 to 16
+    ("phone-412", 412, 823, 1.75, True, 16, 1, True),  # Lighthouse's mobile profile
+    ("tablet-768", 768, 1024, 2, True, 16, 1, True),
+    ("tablet-1024", 1024, 768, 2, True, 16, 1, False),  # held sideways: the form made larger
+    ("desktop-200%", 640, 400, 2, False, 16, 2, False),  # 1280 x 800 zoomed to 200 %
+    ("desktop-400%", 320, 200, 4, False, 16, 4, True),  # zoomed to 400 %: narrower than the form
+    ("desktop-text-24", 1024, 768, 1, False, 24, 1.5, False),  # Chrome's "very large" text
+    ("phone-text-24", 360, 800, 3, True, 24, 1.5, True),
 ]
 TARGET, SMALLEST_TEXT = 44, 16
 
@@ -285,10 +288,10 @@ class Screens(PageTest):
     mode does (WebKitGTK and Firefox's desktop builds lay out no phone);
     every engine in a window 360 pixels wide."""
 
-    def screen(self, width, height, scale=1, touch=False, forced_colours=False):
+    def screen(self, width, height, scale=1, touch=False, forced_colours=False, text_size=16):
         if self.engine != "chromium":
             self.skipTest(f"{self.engine}: its automation emulates no device")
-        browser = self.launch()
+        browser = self.launch(text_size=text_size)
         browser.emulate(width, height, scale, touch, forced_colours)
         server = self.serve()
         browser.open(server.url)
@@ -310,15 +313,16 @@ class Screens(PageTest):
     def test_every_screen(self):
         """Targets a finger hits and text a phone will not zoom into on
         phones and tablets and where the form is narrower than the screen;
-        the user's zoom kept; nothing cut under WCAG's text spacing; axe."""
-        for name, width, height, scale, touch, zoom, rows in SCREENS:
+        the user's zoom and text size kept; nothing cut under WCAG's text
+        spacing; axe."""
+        for name, width, height, scale, touch, text_size, larger, rows in SCREENS:
             with self.subTest(name):
-                browser, page = self.screen(width, height, scale, touch)
+                browser, page = self.screen(width, height, scale, touch, text_size=text_size)
                 self.shot(browser, f"screen-{name}")
                 measure = self.assert_fits(page, TARGET if touch or rows else None, name)
                 smallest = min(text[1] for text in measure["texts"])
                 magnified = smallest * measure["ratio"] / SMALLEST_TEXT
-                self.assertGreaterEqual(magnified, zoom * 0.975, f"{name}: text magnified {magnified:.2f} times")
+                self.assertGreaterEqual(magnified, larger * 0.975, f"{name}: text magnified {magnified:.2f} times")
                 if rows:
                     self.assert_rows(page, name)
                 if name == "phone-360":
