@@ -1,10 +1,10 @@
 #pragma once
 
+#include "runtime/controls/texts.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
-
-#include "runtime/controls/texts.h"
 
 namespace runtime::qt {
 

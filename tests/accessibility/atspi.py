@@ -41,6 +41,15 @@ def application(name, seconds=30):
     return found()
 
 
+def holding(role, name, seconds=30):
+    """The application that shows an accessible of `role` named `name`,
+    once one does; None if none does within `seconds`."""
+    def found():
+        return next((app for app in pyatspi.Registry.getDesktop(0) if app is not None and find(app, role, name)), None)
+    pump(seconds, lambda: found() is not None)
+    return found()
+
+
 def find(root, role, name=None, seconds=0):
     """The first accessible under `root` of `role` (and `name`), waiting up to `seconds`."""
     def found():

@@ -12,7 +12,7 @@ import unittest
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
-from atspi import enable_accessibility, find, labels, pump, pyatspi, states  # noqa: E402
+from atspi import enable_accessibility, find, holding, labels, pump, pyatspi, states  # noqa: E402
 from browser import SOLVE, Chromium, Firefox, Page, Server, WebKit, wait_drawn  # noqa: E402
 
 ENGINE, SITE = "", ""
@@ -39,13 +39,8 @@ class SiteOverAtspi(unittest.TestCase):
         self.browser = browser(self.server.url)
         self.addCleanup(self.browser.quit)
         wait_drawn(self.browser)
-        desktop = pyatspi.Registry.getDesktop(0)
-        self.document = None
-        pump(20, lambda: any(find(app, pyatspi.ROLE_ENTRY, A_NAME) for app in desktop if app is not None))
-        for app in desktop:
-            if app is not None and find(app, pyatspi.ROLE_ENTRY, A_NAME):
-                self.app = app
-        self.assertTrue(hasattr(self, "app"), f"box a on the accessibility bus, in {[a.name for a in desktop if a]}")
+        self.app = holding(pyatspi.ROLE_ENTRY, A_NAME)
+        self.assertIsNotNone(self.app, "box a on the accessibility bus")
 
     def control(self, role, name):
         found = find(self.app, role, name, seconds=5)

@@ -30,9 +30,6 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-ENGINES = ("chromium", "webkit", "firefox")
-
-
 class Server:
     """The site's folder on a free port of 127.0.0.1, until stopped. With
     `compress`, text goes out gzipped (at level 9, once, before the first
@@ -556,7 +553,6 @@ REPORT = "dialog[open]"
 # What a finger or a pointer hits, and what a screen reader reads as a control.
 TARGETS = f"{FORM} input:not([hidden]), {FORM} textarea:not([hidden]), {FORM} button, {REPORT} button"
 CONTROLS = f"{FORM} input, {FORM} textarea, {FORM} button, {REPORT}, {REPORT} button"
-FORM_RECT = f"const r = document.querySelector('{FORM}').getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"
 # Drawn and taking input: the program has loaded the form.
 DRAWN = f"""
 const form = document.querySelector('{FORM}');
@@ -579,11 +575,15 @@ def wait_drawn(browser, timeout=60):
     time.sleep(0.3)  # the next frame
 
 
-def screenshot(browser, scale=1, selector=FORM):
-    """An element as a Picture, one pixel a CSS pixel times `scale`."""
-    rect = browser.run("const r = document.querySelector(args[0]).getBoundingClientRect();"
-                       " return [r.left, r.top, r.width, r.height];", selector)
-    return Picture(browser, browser.png(*rect, scale))
+def rect(browser, selector):
+    """Where an element is drawn, [left, top, width, height] in CSS pixels; None where there is none."""
+    return browser.run("const e = document.querySelector(args[0]); if (!e) return null;"
+                       " const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];", selector)
+
+
+def screenshot(browser):
+    """The form as a Picture, one pixel a CSS pixel."""
+    return Picture(browser, browser.png(*rect(browser, FORM)))
 
 
 class Picture:
@@ -604,10 +604,6 @@ class Picture:
                                                      base64.b64encode(self.png).decode())
         at = (int(y) * self.width + int(x)) * 4
         return tuple(self.rgba[at:at + 3])
-
-    def save(self, path):
-        with open(path, "wb") as file:
-            file.write(self.png)
 
 
 # The page's elements of the controls, and the error report while it is
@@ -700,7 +696,7 @@ new MutationObserver((changes) => {{
 """
 
 # WebDriver's key values.
-TAB, ENTER, ESCAPE, SHIFT, CONTROL = "\ue004", "\ue007", "\ue00c", "\ue008", "\ue009"
+TAB, ENTER, SHIFT, CONTROL = "\ue004", "\ue007", "\ue008", "\ue009"
 
 
 class Page:
@@ -712,9 +708,7 @@ class Page:
         self.browser = browser
 
     def rect(self, selector):
-        return self.browser.run("const e = document.querySelector(args[0]);"
-                                " if (!e) return null; const r = e.getBoundingClientRect();"
-                                " return [r.left, r.top, r.width, r.height];", selector)
+        return rect(self.browser, selector)
 
     def point(self, selector):
         """Where to click an element: its centre, or where an open report is

@@ -15,7 +15,7 @@ import unittest
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
-from atspi import application, find, labels, pyatspi  # noqa: E402
+from atspi import find, holding, labels, pyatspi  # noqa: E402
 from browser import Firefox, Server, wait_drawn  # noqa: E402
 from orca import Orca  # noqa: E402
 
@@ -88,8 +88,8 @@ class ReadByOrca(unittest.TestCase):
 
     def test_boxes_labelled_by_their_captions(self):
         """What Orca reads a box's name from: its labelled-by relation to its caption."""
-        firefox = application("Firefox")
-        self.assertIsNotNone(firefox, "Firefox on the accessibility bus")
+        firefox = holding(pyatspi.ROLE_ENTRY, A_NAME)
+        self.assertIsNotNone(firefox, "the page on the accessibility bus")
         for name in (A_NAME, B_NAME):
             box = find(firefox, pyatspi.ROLE_ENTRY, name, seconds=10)
             self.assertIsNotNone(box, f"the box {name}")

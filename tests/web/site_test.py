@@ -26,7 +26,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import (BOX_A, BOX_B, CLEAR, ENTER, FORM, FORM_RECT, OUTPUT, REPORT, SHIFT,  # noqa: E402
+from browser import (BOX_A, BOX_B, CLEAR, ENTER, FORM, OUTPUT, REPORT, SHIFT,  # noqa: E402
                      SOLVE, TAB, WATCH_LIVE, Page, PageTest, Server, screenshot, wait_drawn, wait_until)
 
 A_NAME, B_NAME = "коефициент a, разликата X минус Y", "коефициент b, произведението X по Y"
@@ -104,7 +104,7 @@ class Desktop(PageTest):
         self.shot(browser, "1-opened")
         self.assertEqual(browser.run("return document.documentElement.lang"), "bg")
         self.assertEqual(browser.run("return document.title"), CAPTION)
-        left, top, width, height = browser.run(FORM_RECT)
+        left, top, width, height = page.rect(FORM)
         inner = browser.run("return [innerWidth, innerHeight]")
         self.assertEqual((width, height), (461, 275))
         self.assertLessEqual(abs(left - (inner[0] - width) / 2), 1, f"centred across {inner}")
@@ -489,12 +489,6 @@ class Offline(PageTest):
 class WithoutProgram(PageTest):
     """Where the browser cannot run the program, the page says why, in
     Bulgarian; until the program runs, the boxes take no typing."""
-
-    def opened(self, **options):
-        browser = self.launch(**options)
-        browser.open(self.serve().url)
-        time.sleep(0.5)
-        return browser
 
     def test_without_scripts(self):
         options = {"firefox": {"preferences": {"javascript.enabled": False}},
